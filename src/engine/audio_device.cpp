@@ -1,0 +1,57 @@
+#include <SDL_mixer.h>
+
+#include <map>
+
+#include "engine/audio.h"
+#include "engine/log.h"
+#include "engine/sdl.h"
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannelCount = 16;
+constexpr int kAnyChannel = -1;
+constexpr int kForever = -1;
+
+/// The music is mixed as a chunk too, which loops without a gap.
+class MixerOutput : public AudioOutput {
+public:
+    MixerOutput() {
+        Mix_AllocateChannels(kChannelCount);
+        Mix_ReserveChannels(kMusicChannel + 1);
+    }
+
+    ~MixerOutput() override {
+        chunks_.clear();
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void PlayEffect(const std::string& file) override { Mix_PlayChannel(kAnyChannel, ChunkOf(file), 0); }
+
+    void PlayMusic(const std::string& file) override {
+        Mix_HaltChannel(kMusicChannel);
+        if (!file.empty()) Mix_PlayChannel(kMusicChannel, ChunkOf(file), kForever);
+    }
+
+    void SetPaused(bool paused) override { paused ? Mix_Pause(kAnyChannel) : Mix_Resume(kAnyChannel); }
+
+private:
+    Mix_Chunk* ChunkOf(const std::string& file) {
+        auto& chunk = chunks_[file];
+        if (!chunk) chunk.reset(Mix_LoadWAV(file.c_str()));
+        return chunk.get();
+    }
+
+    std::map<std::string, std::unique_ptr<Mix_Chunk, SdlDeleter<Mix_FreeChunk>>> chunks_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+        return std::make_unique<MixerOutput>();
+    }
+    Log::Write("playing without sound: {}", SDL_GetError());
+    return nullptr;
+}

@@ -1,0 +1,27 @@
+#include "engine/canvas.h"
+
+#include "engine/renderer.h"
+#include "engine/screen_rate.h"
+#include "engine/stage.h"
+
+struct Canvas::Target {
+    SdlSurface surface{SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_ARGB8888)};
+    Renderer renderer{SdlRenderer(SDL_CreateSoftwareRenderer(surface.get()))};
+};
+
+Canvas::Canvas() : target_(std::make_unique<Target>()) {}
+
+Canvas::~Canvas() = default;
+
+Image Canvas::Draw(const DrawList& list) {
+    target_->renderer.Draw(list);
+    SDL_RenderFlush(target_->renderer.Target());
+    Image image = ImageOf(*target_->surface);
+    // Blending leaves rounding errors in the opacity, which a screen does not have.
+    for (Pixel& pixel : image.Memory()) pixel.a = 255;
+    return image;
+}
+
+Image CaptureScreen() {
+    return Canvas().Draw(Stage::Snapshot());
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/picture.h"
+#include "engine/text_style.h"
+
+/// One picture or one text on the reference screen.
+struct DrawItem {
+    /// The box that the picture fills or the text is set in, before `transform`.
+    Rect box{};
+    Transform transform{};
+    /// Nothing shows outside this, which is upright and not transformed.
+    Rect clip = kScreen;
+    Color tint = kWhite;
+    /// Within a layer, a lower depth lies on top.
+    float depth = 0;
+
+    Picture picture{};
+    std::string text{};
+    TextStyle style{};
+};
+
+/// Back to front.
+using DrawList = std::vector<DrawItem>;
+
+/// Puts a layer's items on top of `list`: the deepest first, and those of equal depth in their own order.
+void AppendLayer(DrawList& list, DrawList layer);

@@ -1,0 +1,41 @@
+#include "engine/http.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+std::string PercentEncode(std::string_view text) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           std::string_view("-._~").find(c) != std::string_view::npos;
+        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+}  // namespace
+
+HttpRequest HttpRequest::Get(std::string url) {
+    return {std::move(url), std::nullopt, ""};
+}
+
+HttpRequest HttpRequest::Post(std::string url, std::string bytes) {
+    return {std::move(url), std::move(bytes), "application/octet-stream"};
+}
+
+HttpRequest HttpRequest::PostForm(std::string url,
+                                  std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    std::string form;
+    for (const auto& [name, value] : fields) {
+        form += fmt::format("{}{}={}", form.empty() ? "" : "&", PercentEncode(name), PercentEncode(value));
+    }
+    return {std::move(url), std::move(form), "application/x-www-form-urlencoded"};
+}
+
+Task<HttpResponse> HttpClient::Fetch(HttpRequest request) {
+    const auto reply = std::make_shared<std::optional<HttpResponse>>();
+    Send(std::move(request), [reply](HttpResponse response) { *reply = std::move(response); });
+    while (!*reply) co_await NextFrame();
+    co_return std::move(**reply);
+}

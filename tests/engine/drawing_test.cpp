@@ -1,0 +1,167 @@
+#include "engine/bounded_cache.h"
+#include "engine/canvas.h"
+#include "engine/gui.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/screen_rate.h"
+#include "engine/text_layout.h"
+#include "stage_fixture.h"
+
+namespace {
+
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+constexpr Pixel kBluePixel{0, 0, 255, 255};
+
+class DrawingTest : public StageTest {
+protected:
+    /// Red in its upper half and blue in its lower.
+    static Picture Flag() {
+        Image image(40, 40);
+        for (int i = 0; i < 1600; ++i) image.Set(i % 40, i / 40, i / 40 < 20 ? kBluePixel : kRedPixel);
+        return Picture(image);
+    }
+
+    void Shoot() {
+        Frames();
+        shot_ = CaptureScreen();
+    }
+
+    /// "red", "blue" or "neither", for a screen pixel counted from the top.
+    std::string At(int x, int y) const {
+        const Pixel pixel = shot_.Get(x, shot_.Height() - 1 - y);
+        return pixel.r > 240 && pixel.b < 15 ? "red" : pixel.b > 240 && pixel.r < 15 ? "blue" : "neither";
+    }
+
+    Image shot_;
+};
+
+TEST_F(DrawingTest, ARotatedDrawTurnsAboutItsPivotAndIsClippedByItsGroup) {
+    const Picture flag = Flag();
+    actor.on_gui = [&] {
+        const gui::Group group({100, 100, 200, 200});
+        const gui::Rotation turn(90, {100, 100});
+        gui::Texture({80, -100, 40, 400}, flag);
+    };
+    Shoot();
+    EXPECT_EQ(At(290, 200), "red");
+    EXPECT_EQ(At(110, 200), "blue");
+    for (const auto& [x, y] : {std::pair{310, 200}, {90, 200}, {200, 120}, {200, 280}}) EXPECT_EQ(At(x, y), "neither");
+}
+
+TEST_F(DrawingTest, LayersDepthsParentsAndBothTintConventions) {
+    const Picture flag = Flag();
+    Node parent(Node::World(), {.position = {100, 100}});
+    const Sprite near(parent, flag, {.pivot = kTopLeft, .depth = -1});
+    Sprite far(parent, flag, {.position = {0, 20}, .pivot = kTopLeft});
+    ScreenPicture overlay(Node::Overlay(), {100, 140, 40, 80}, flag);
+    overlay.depth = 1000;
+    Shoot();
+    EXPECT_EQ(At(120, 130), "blue");
+    EXPECT_EQ(At(120, 150), "red");
+
+    parent.active = false;
+    overlay.color = {0.25f, 0.25f, 0.25f, 0.5f};
+    Shoot();
+    EXPECT_EQ(At(120, 130), "neither");
+    EXPECT_NEAR(shot_.Get(120, 1135 - 150).r, 128, 3);
+}
+
+TEST_F(DrawingTest, GlyphsLandInTheBoxThatTheLayoutReports) {
+    const TextStyle style{.size = 60, .color = kRed, .align = kCentre};
+    const Text text(Node::Overlay(), {0, 0, 640, 200}, "구름 凸 똠 jÅ", style);
+    Shoot();
+    std::optional<Rect> drawn;
+    for (int i = 0; i < 640 * 200; ++i) {
+        const Rect pixel{static_cast<float>(i % 640), std::floor(static_cast<float>(i) / 640), 1, 1};
+        if (At(i % 640, i / 640) == "red") drawn = drawn ? drawn->Union(pixel) : pixel;
+    }
+    const Rect ink = LayOutText(text.text, style, {0, 0, 640, 200}).ink;
+    EXPECT_LT((drawn.value().Corner() - ink.Corner()).Length(), 3.5f);
+    EXPECT_LT((drawn.value().Size() - ink.Size()).Length(), 5);
+}
+
+TEST_F(DrawingTest, AMissingPictureIsReportedOnceAndCaseDoesNotMatter) {
+    EXPECT_EQ(Picture("ui/PANEL").Size(), Picture("UI/panel").Size());
+    EXPECT_GT(Picture("ui/PANEL").Border(), 0);
+    const Sprite sprite(Node::World(), "No/such");
+    Shoot();
+    Shoot();
+    EXPECT_THAT(Log::Faults(), testing::ElementsAre("missing picture No/such"));
+}
+
+TEST(TextLayout, WrapsBetweenWordsThenShrinksThenClips) {
+    const TextStyle style{.size = 20};
+    const TextLayout wrapped = LayOutText("가나 다라마", style, {0, 0, 80, 100});
+    EXPECT_EQ(wrapped.size, 20);
+    EXPECT_EQ(wrapped.glyphs.at(2).pen.x, 0);
+    EXPECT_GT(wrapped.glyphs.at(2).pen.y, wrapped.glyphs.at(1).pen.y);
+
+    const TextLayout shrunk = LayOutText("가나 다라마", style.Unwrapped(), {0, 0, 80, 100});
+    EXPECT_LE(shrunk.ink.Right(), 80);
+    EXPECT_FALSE(shrunk.overflows);
+    EXPECT_TRUE(LayOutText("가나 다라마", style.Unwrapped(), {0, 0, 20, 100}).overflows);
+
+    EXPECT_EQ(LayOutText("a\tb", style, kScreen).glyphs.at(1).pen.x, 40);
+}
+
+TEST(TextLayout, ColourTagsRecolourUnlessMalformedOrSwitchedOff) {
+    const std::string tagged = "a<color=#ff0000ff>b</color>c";
+    const auto glyphs = LayOutText(tagged, {}, kScreen).glyphs;
+    ASSERT_EQ(glyphs.size(), 3);
+    EXPECT_EQ(glyphs[1].color, kRed);
+    EXPECT_EQ(glyphs[2].color, kWhite);
+    EXPECT_EQ(ReadableText(tagged, TextStyle().Verbatim()), tagged);
+    for (const std::string malformed : {"<color=#ff0000", "<color=#ff>", "<color=#gg0000>"}) {
+        EXPECT_EQ(ReadableText(malformed, {}), malformed);
+    }
+}
+
+TEST(Image, SurvivesPngAndRefusesGarbageAndBombs) {
+    Image image(3, 2);
+    image.Set(0, 0, kRedPixel);
+    image.Set(2, 1, {1, 2, 3, 4});
+    image.Set(3, 0, kBluePixel);
+    std::string png = image.EncodePng();
+    EXPECT_EQ(Image::Decode(png), image);
+    EXPECT_EQ(image.Memory()[3], kRedPixel);
+
+    EXPECT_FALSE(Image::Decode(png.substr(0, 30)));
+    EXPECT_FALSE(Image::Decode("<html>"));
+    png[17] = 1;
+    EXPECT_FALSE(Image::Decode(png));
+}
+
+TEST(ScreenRate, CentresANineBySixteenColumn) {
+    struct Case {
+        int width, height;
+        Rect column;
+        int font_50;
+    };
+    for (const Case& screen :
+         {Case{720, 1280, {0, 0, 720, 1280}, 56}, Case{800, 1280, {40, 0, 720, 1280}, 56},
+          Case{1080, 1920, {0, 0, 1080, 1920}, 84}, Case{1440, 2960, {-112.5, 0, 1665, 2960}, 130}}) {
+        Screen::width = screen.width;
+        Screen::height = screen.height;
+        const Rect column = ScreenRateUI::mRect(kScreen);
+        EXPECT_EQ(column.Corner(), screen.column.Corner());
+        EXPECT_LT((column.Size() - screen.column.Size()).Length(), 0.001f);
+        EXPECT_EQ(ScreenRateText::FontSize(50), screen.font_50);
+        EXPECT_LT((ScreenRateUI::ToReference(column.Centre()) - kScreen.Centre()).Length(), 0.001f);
+    }
+    const Vec3 corner = SpriteObject::GetPosition(640, 1136, 3);
+    EXPECT_FLOAT_EQ(corner.x, 5.625f);
+    EXPECT_FLOAT_EQ(corner.y, -10);
+    EXPECT_LT((SpriteObject::ToReference(corner) - kScreen.Size()).Length(), 0.001f);
+}
+
+TEST(BoundedCache, DropsWhatWasNotUsedForTheLongest) {
+    struct Value {
+        std::size_t Cost() const { return 10; }
+    };
+    BoundedCache<Value> cache(20);
+    std::string made;
+    for (const char key : std::string("abacab")) cache.Get(key, [&] { return made += key, Value(); });
+    EXPECT_EQ(made, "abcb");
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "engine/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/preferences.h"
+
+namespace {
+
+class FilesTest : public testing::Test {
+protected:
+    TemporaryFolder folder;
+    DataFolderLock lock{folder.Path()};
+    std::string path = folder.Path() + "/save";
+};
+
+TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldContentWhole) {
+    ASSERT_TRUE(Files::Write(path, "old"));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit tight{10, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = Files::Write(path, std::string(100, 'n'));
+    setrlimit(RLIMIT_FSIZE, &roomy);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(Files::Read(path), "old");
+    EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST_F(FilesTest, ADamagedCopyNeverReplacesADifferentOne) {
+    for (const char* content : {"first", "second", "first"}) {
+        Files::Write(path, content);
+        Files::KeepDamagedCopy(path);
+    }
+    Files::Write(path, "sound");
+    EXPECT_EQ(Files::Read(path + ".damaged"), "first");
+    EXPECT_EQ(Files::Read(path + ".damaged.2"), "second");
+    EXPECT_FALSE(Files::Exists(path + ".damaged.3"));
+}
+
+TEST_F(FilesTest, PreferencesComeBackAndSurviveADamagedFile) {
+    Preferences::Load();
+    Preferences::SetInt("MUSIC", 1);
+    Preferences::SetString("Skin", "꽃");
+    Preferences::SetString("Gone", "x");
+    Preferences::Delete("Gone");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("MUSIC"), 1);
+    EXPECT_EQ(Preferences::GetString("Skin"), "꽃");
+    EXPECT_EQ(Preferences::GetString("Gone"), "");
+    EXPECT_EQ(Preferences::GetInt("Skin"), 0);
+
+    Files::Write(folder.Path() + "/preferences.json", "{\"MUS");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("MUSIC"), 0);
+    EXPECT_TRUE(Files::Exists(folder.Path() + "/preferences.json.damaged"));
+}
+
+}  // namespace

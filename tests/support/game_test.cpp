@@ -1,0 +1,64 @@
+#include "support/game_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "engine/log.h"
+
+DateTime At(std::string_view text) {
+    return DateTime::Parse(text).value();
+}
+
+void PrintTo(DateTime time, std::ostream* stream) {
+    *stream << time.ToString();
+}
+
+GameTest::GameTest() {
+    Log::Redirect([this](std::string_view line) { log_.emplace_back(line); });
+}
+
+GameTest::~GameTest() {
+    player_.reset();
+    Log::Redirect({});
+}
+
+void GameTest::TearDown() {
+    ReportFaultsAndScreen();
+}
+
+Player& GameTest::Launch() {
+    return player_.emplace(options);
+}
+
+void GameTest::EarlierRun(const std::function<void(Player&)>& run) {
+    ASSERT_FALSE(player_) << "an earlier run must come before Launch";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        EXPECT_NO_THROW(run(Launch()));
+        ReportFaultsAndScreen();
+        std::fflush(nullptr);
+        _exit(HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0) << "the earlier run failed";
+}
+
+int GameTest::Logged(std::string_view part) const {
+    return static_cast<int>(
+        std::ranges::count_if(log_, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+void GameTest::ReportFaultsAndScreen() const {
+    EXPECT_NO_THROW(Player::ExpectNoFaults());
+    if (!HasFailure()) return;
+    constexpr std::size_t kLinesShown = 25;
+    std::cout << "The end of the log:\n";
+    for (const std::string& line : std::span(log_).last(std::min(log_.size(), kLinesShown))) {
+        std::cout << line.substr(0, 300) << '\n';
+    }
+    if (player_) std::cout << "The screen:\n" << Describe(player_->Texts());
+}

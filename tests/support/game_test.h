@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "playtest/player.h"
+
+/// "yyyy-MM-dd HH:mm:ss" as a moment.
+DateTime At(std::string_view text);
+
+/// Prints a moment readably in a failed expectation.
+void PrintTo(DateTime time, std::ostream* stream);
+
+/// A test of the whole game through a Player, on a data folder of its own. A test may set the managers' state
+/// directly to save itself hours of tapping. It fails if the game reports a fault or lacks a picture.
+class GameTest : public testing::Test {
+protected:
+    GameTest();
+    ~GameTest() override;
+    void TearDown() override;
+
+    /// Starts the app with `options`, once in a process.
+    Player& Launch();
+
+    /// Plays an earlier run of the app on the same data folder, in a process of its own, so that only its files
+    /// reach the test. The app is killed at the end unless `run` quits it. Call this before Launch.
+    void EarlierRun(const std::function<void(Player&)>& run);
+
+    /// How many lines of the game's log contain `part`.
+    int Logged(std::string_view part) const;
+
+    TemporaryFolder data_folder;
+    Player::Options options{.data_folder = data_folder.Path()};
+
+private:
+    void ReportFaultsAndScreen() const;
+
+    std::vector<std::string> log_;
+    std::optional<Player> player_;
+};

@@ -1,5 +1,7 @@
 #include "engine/renderer.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -34,10 +36,50 @@ std::array<float, 4> Cuts(float start, float length, float border) {
     return {start, start + border, start + length - border, start + length};
 }
 
+int RimWidth(int pixel_size) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixel_size) * kOutlineWidth)));
+}
+
+/// Has its top bit set, which no single glyph's key has.
+std::uint64_t KeyOf(const DrawItem& item, int pixel_size) {
+    const auto name = [](Color color) { return fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a); };
+    const std::string look = fmt::format("{} {} {} {} {} {}", item.text, pixel_size, item.box.width, item.style.align.x,
+                                         name(item.style.color), name(item.style.outline));
+    return std::hash<std::string>()(look) | std::uint64_t{1} << 63;
+}
+
+/// The part `box` of a text, in pixels that are `pixel` large.
+Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, int rim_width, Color rim) {
+    const Transform to_pixels = Transform{.scale = {1 / pixel.x, 1 / pixel.y}}.Then({.origin = box.Corner() * -1});
+    const SDL_Rect extent = ToPixels(to_pixels.Bounds(box));
+    const SdlSurface sheet(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!sheet || layout.glyphs.empty()) return {};
+    const Color edge = rim_width > 0 ? rim : layout.glyphs.front().color;
+    SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, ToByte(edge.r), ToByte(edge.g), ToByte(edge.b), 0));
+
+    const auto paint_glyphs = [&](int outline) {
+        for (const TextLayout::Glyph& placed : layout.glyphs) {
+            const Font::Glyph glyph = Font::Rasterise(placed.character, pixel_size, outline);
+            const SdlSurface ink = ViewOf(glyph.image);
+            const Color color = outline > 0 ? rim : placed.color;
+            SDL_SetSurfaceColorMod(ink.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+            SDL_SetSurfaceAlphaMod(ink.get(), ToByte(color.a));
+            SDL_Rect place = ToPixels(Rect().Moved(to_pixels.Apply(placed.pen) + glyph.offset));
+            SDL_BlitSurface(ink.get(), nullptr, sheet.get(), &place);
+        }
+    };
+    if (rim_width > 0) paint_glyphs(rim_width);
+    paint_glyphs(0);
+    return ImageOf(*sheet);
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlRenderer renderer) : renderer_(std::move(renderer)) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(Target(), &info);
+    draws_between_pixels_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
 void Renderer::Draw(const DrawList& list, int top) {
@@ -136,6 +178,18 @@ void Renderer::DrawText(const DrawItem& item) {
     // Glyphs are made at the size at which they are shown, so one of their pixels must cover one of the screen.
     const Vec2 pixel{1 / ScreenRateUI::GetX(zoom.y), 1 / ScreenRateUI::GetY(zoom.y)};
 
+    const int rim_width = item.style.outline.a > 0 ? RimWidth(pixel_size) : 0;
+
+    // Glyphs that are turned one by one dance on their line, so a turned text is made into one picture first.
+    if (item.transform.degrees != 0) {
+        const Rect box = layout.ink.Grown(static_cast<float>(rim_width + 2) * pixel.y);
+        const Texture& texture = glyphs_.Get(KeyOf(item, pixel_size), [&] {
+            return Upload(PaintText(layout, box, pixel, pixel_size, rim_width, item.style.outline));
+        });
+        const Rect whole{0, 0, texture.size.x, texture.size.y};
+        return Copy(texture, whole, Transform{box.Corner(), pixel}.Bounds(whole), item.transform, item.tint);
+    }
+
     const auto draw_glyphs = [&](int outline) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             if (!room.Grown(2 * layout.size * zoom.y).Contains(item.transform.Apply(glyph.pen))) continue;
@@ -149,9 +203,7 @@ void Renderer::DrawText(const DrawItem& item) {
             Copy(texture, whole, box, item.transform, (outline > 0 ? rim : glyph.color) * item.tint);
         }
     };
-    if (item.style.outline.a > 0) {
-        draw_glyphs(std::max(1, static_cast<int>(std::lround(static_cast<float>(pixel_size) * kOutlineWidth))));
-    }
+    if (rim_width > 0) draw_glyphs(rim_width);
     draw_glyphs(0);
 }
 
@@ -170,6 +222,11 @@ void Renderer::Copy(const Texture& texture, Rect source, Rect box, const Transfo
 
     const int flip =
         (transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyEx(Target(), texture.handle.get(), &from, &to, transform.degrees, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
+    // What turns or swells moves more smoothly off the pixel grid.
+    const bool off_grid = draws_between_pixels_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
+    const auto on_grid = [](int pixels) { return static_cast<float>(pixels); };
+    const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height}
+                                     : SDL_FRect{on_grid(to.x), on_grid(to.y), on_grid(to.w), on_grid(to.h)};
+    SDL_RenderCopyExF(Target(), texture.handle.get(), &from, &place, transform.degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }

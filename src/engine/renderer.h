@@ -34,6 +34,7 @@ private:
     void Copy(const Texture& texture, Rect source, Rect box, const Transform& transform, Color tint) const;
 
     SdlRenderer renderer_;
+    bool draws_between_pixels_ = false;
     BoundedCache<Texture> pictures_{std::size_t{56} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
 };

@@ -1,0 +1,253 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/date_time.h"
+#include "engine/picture.h"
+#include "mainscreen/popup_texts.h"
+#include "mainscreen/scroll_list.h"
+
+class AbilityUI;
+class Bank;
+class BingoManager;
+class Builder;
+class charactercontrol;
+class Hud;
+class IngameMessageUI;
+class MinigameManager;
+class NuvraUI;
+class RulletPointManager;
+
+/// The controller of the game screen. It owns the open page, the HUD, the popups and the fever gauge, and decides what
+/// is drawn over what. Its members are defined a file to each page or concern.
+class ingameUI : public Component, public PopupTexts {
+public:
+    enum class MenuState {
+        None = 0,
+        /// The potion shop, the character cards, the wand shop, the gem shop and the options.
+        Menu1 = 1,
+        Menu2_Sub = 2,
+        Menu2 = 3,
+        Menu3 = 4,
+        Menu4 = 6,
+        Rullet = 7,
+        RulletToday = 8,
+        RulletPoint = 9,
+        Fever = 10,
+        PlayInfo = 11,
+        Notice = 12,
+        Skin = 13,
+        OfferWall = 14,
+        OfferWall_Brightmoor = 15,
+        VIP = 16,
+        RulletVIP = 17,
+        GiftBox = 18,
+        DailyGift = 19,
+        DailyMission = 20,
+        Rate = 22,
+        Rebirth = 23,
+    };
+
+    static inline ingameUI* Instance = nullptr;
+
+    ingameUI();
+    ~ingameUI() override;
+
+    void Load() override;
+    void Start() override;
+    void Update() override;
+    void OnGui() override;
+    void OnPause(bool paused) override;
+    void OnFocus(bool focused) override;
+    void OnQuit() override;
+
+    // The scene around it, set in Load.
+
+    charactercontrol* Character = nullptr;
+    Bank* bank = nullptr;
+    AbilityUI* ability = nullptr;
+    Builder* builder = nullptr;
+    IngameMessageUI* message = nullptr;
+    NuvraUI* nuvra = nullptr;
+    BingoManager* bingo = nullptr;
+    MinigameManager* minigame = nullptr;
+    RulletPointManager* rulletpoint = nullptr;
+    /// The buttons and counters (hud.h). They exist from construction on.
+    const std::unique_ptr<Hud> hud;
+
+    // Opening and closing pages.
+
+    /// Whether a page, a panel or the popup covers the play field.
+    bool isOnMenu() const;
+    /// Whether the bar may open another page.
+    bool isMenuChangeable() const;
+    /// Closes every page and panel, but not the popup. Does nothing during a spin, a chooser, a minigame, a fever,
+    /// the wing-gem pickups and the attendance tab.
+    void SetMenuOff();
+    void OnBackPress();
+    void OpenMenu3();
+    /// Opens the gem shop at the end of its list.
+    void OpenMinigamePassShop();
+    void OpenNotice();
+    void SetLowQualityMode(bool on);
+    /// Darkens the bar and the side tabs.
+    void GUI_MenuBlackout() const;
+
+    MenuState mState = MenuState::None;
+    int Menu1_NowItem_Index = 0;
+    int Menu2_NowItem_Index = 0;
+    /// Whose wands the wand shop shows: 0 is the main character and k is sub-character k - 1.
+    int Menu2_Char_Index = -1;
+    /// What the gem shop's two income items give, as of its opening.
+    std::string Menu3_MPS_Pow;
+    std::string Menu3_Moneybomb_Pow;
+    /// The gift box's status. While there is one, the pages take no input.
+    std::string Option_Restore_Message;
+
+    // The lists. Update scrolls those of the three shops, the cards, the options and the choosers.
+
+    float GetMenu1Scroll() const { return menu1.scroll; }
+    float GetMenu2Scroll() const;
+    /// Scrolls the wand shop to the chosen character's wand.
+    void SetMenu2Scroll();
+
+    ScrollList menu1, menu2, menu2_sub, menu3, menu4;
+    ScrollList rullet_rod, rullet_char, rullet_clone;
+
+    // Talking to the player.
+
+    using OnUseJamItemBuyDelegate = std::function<void()>;
+
+    /// The floating message. A width and height of -1 give the picture its own size.
+    void SetMessage(const std::string& text, const Picture& picture = {}, bool isError = false, float width = -1,
+                    float height = -1);
+    /// The one modal popup, whose text decides its layout and what its buttons do. The empty text closes it.
+    void SetPopup(std::string_view text);
+    bool isOnPopup() const { return !Popup_Message.empty(); }
+    bool isCancelabelPopup() const;
+    /// The confirmation over everything else; ignored while one is open. Without a label it asks whether to spend
+    /// `price` gems, which is then up to the callback. Unless `selectable`, it can only be confirmed.
+    void SetJamUsePopup(OnUseJamItemBuyDelegate callback, std::string price, std::string label, bool selectable);
+    bool isOnJamusePopup() const { return OnUseJamCallback != nullptr; }
+    /// Lets the player try again, or leave, after the messenger has refused to delete the account.
+    void OnDeleteUserFailed();
+
+    std::string Popup_Message;
+    std::string SetNickname_Label;
+
+    // The fever.
+
+    /// One hit's gain. A full gauge starts the fever.
+    void AddFeverGauge();
+    void SetFeverEnd();
+    /// Writes the gauge to its file.
+    void SaveData();
+
+    /// From 0 to 100.
+    float fevergauge = 0;
+    /// The daily missions are over.
+    bool _isEventEnd = false;
+
+    // The account.
+
+    /// Asks the game server for the VIP level. Keep the handle in `vip_check`, so that leaving the room can stop it.
+    Routine VIP_Check();
+    void SetVip(int level);
+    int GetVIP_Level() const { return VIP_Level; }
+    float GetBankInterestBonus() const;
+    void onPostStoryComplete();
+    void onPostStoryError(const std::string& status, const std::string& error);
+    /// Uploads the game to the messenger and then logs out.
+    void NuvraUpdateUserForLogout();
+
+    bool IsVIPUser = false;
+    /// -1 until the server has answered.
+    int VIP_Level = -1;
+    std::string VIP_Rullet_Price = "40";
+    /// How the VIP check stands; empty once the level is known.
+    std::string VIP_Response_Message;
+    RoutineHandle vip_check;
+
+    // What the roulettes and rewards have under way.
+
+    bool isrullet_on = false;
+    /// The wand levels that the wand chooser hands out; -1 while it is closed.
+    int Rullet_RodLevelup_val = -1;
+    bool isPointRullet_CharLevelup = false;
+    bool isVIPRullet_CharAddClone = false;
+    bool isRulletTodayResultProcess = false;
+    /// When the attendance check last ran.
+    DateTime Rullet_DateCheck_Today = DateTime::Max();
+
+    // The shops, the cards and the other pages.
+
+    void GUI_Menu1();
+    void GUI_Menu2_Sub();
+    void GUI_Menu2();
+    void GUI_Menu3();
+    void GUI_Skin();
+    void GUI_OfferWall();
+    void GUI_VIP();
+    void GUI_DailyGift();
+    void GUI_DailyMission();
+    void GUI_Rate();
+    void GUI_Rebirth();
+
+    // The roulettes, the choosers and the rewards.
+
+    /// Polls the board's buttons, each frame on the four roulette tabs and the rebirth page.
+    void UpdateRulletButtons();
+    /// Draws whichever chooser is open, if any.
+    void GUI_Choosers();
+
+private:
+    // Each frame.
+    void UpdateIdleMode();
+    void UpdateHud();
+    void UpdatePage();
+    void ScrollToPotionsInReach();
+
+    // Drawing.
+    void GUI_Page();
+    void GUI_Options();
+    void GUI_PlayInfo();
+    void GUI_Fever() const;
+    void GUI_UseJam();
+
+    // The popup and its four layouts.
+    void GUI_Exit();
+    void GUI_DeleteDataPopup();
+    void GUI_RebirthPopup();
+    void GUI_NicknamePopup();
+    void GUI_PlainPopup();
+    void OnPopupYes();
+    void SubmitNickname();
+
+    /// Greets the player with the notice, the first skin choice and the daily rewards, one after another.
+    Routine WaitForRulletToday();
+    Routine StartFever();
+    void LoadDataFromFile();
+    void NuvraUpdateResultForLogout();
+    void OnLogoutError(const std::string& status, const std::string& error);
+
+    InstanceSlot<ingameUI> slot_{Instance, this};
+
+    float AutoPause_Timer = 0;
+    /// Idleness, not the player, switched the low-quality mode on.
+    bool AutoPause_Before_High = false;
+
+    std::string Popup_DeleteData_Input_str{kMemberNumberHint};
+    std::string Popup_RebirthRullet_Input_str{kMemberNumberHint};
+
+    OnUseJamItemBuyDelegate OnUseJamCallback;
+    std::string UseJamPopup_Price;
+    std::string UseJamPopup_Label;
+    bool isUseJamPopup_Selectable = true;
+
+    std::string SaveDataPath;
+    bool LogoutProcess = false;
+};

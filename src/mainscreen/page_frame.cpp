@@ -1,0 +1,14 @@
+#include "mainscreen/page_frame.h"
+
+namespace {
+
+constexpr TextStyle kTitle = kCaption.Sized(35).Aligned(kTopCentre).Unwrapped();
+
+}  // namespace
+
+bool PageFrame(std::string_view title, const Picture& backdrop) {
+    gui::Blocker(kPage);
+    gui::Texture(kPage, backdrop);
+    gui::Label({76, 178, 488, 50}, title, kTitle);
+    return gui::Button({570, 165, 61, 65}, "", Exit_Button_Img);
+}

@@ -1,0 +1,140 @@
+#include "mainscreen/potion_icons.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/color.h"
+
+namespace {
+
+/// The first row of each way of composing.
+constexpr int kPaired = 55;
+constexpr int kHeaped = 110;
+constexpr int kMirrored = 165;
+constexpr int kUpsideDown = 220;
+constexpr int kBadged = 265;
+
+/// The grandest potion of each of the three families, and so the family's emblem.
+constexpr std::array kEmblems{28, 39, 54};
+/// The mirrored icons change to the second family one row late, and from red to blue with it.
+constexpr int kFirstBlue = 195;
+constexpr Color kReddened{1.5f, 0.9f, 0.9f, 1};
+constexpr Color kBlued{0.9f, 0.9f, 1.5f, 1};
+
+const Picture kCanvas{"UI/Menu1_Icon/item_1_empty"};
+const Picture kBadge{"UI/Menu1_Icon/item_1_EX"};
+
+Picture HandDrawn(int row) {
+    return fmt::format("UI/Menu1_Icon/item_1_{}", row + 1);
+}
+
+std::size_t FamilyOf(int hand_drawn_row) {
+    return static_cast<std::size_t>(std::ranges::lower_bound(kEmblems, hand_drawn_row) - kEmblems.begin());
+}
+
+// Layers. Their pixels replace those under them; nothing is blended.
+
+enum class Take { All, Opaque };
+
+int Aligned(int room, int size, float fraction) {
+    return fraction == 0 ? 0 : fraction == 1 ? room - size : room / 2 - size / 2;
+}
+
+void Lay(Image& icon, const Image& layer, Vec2 place, Take take) {
+    const int left = Aligned(icon.Width(), layer.Width(), place.x);
+    const int bottom = Aligned(icon.Height(), layer.Height(), 1 - place.y);
+    for (int y = 0; y < layer.Height(); ++y) {
+        for (int x = 0; x < layer.Width(); ++x) {
+            const Pixel pixel = layer.Get(x, y);
+            if (take == Take::All || pixel.a != 0) icon.Set(left + x, bottom + y, pixel);
+        }
+    }
+}
+
+Image Mirrored(Image image) {
+    const auto width = static_cast<std::size_t>(image.Width());
+    for (auto rest = image.Memory(); !rest.empty(); rest = rest.subspan(width)) std::ranges::reverse(rest.first(width));
+    return image;
+}
+
+Image UpsideDown(Image image) {
+    std::ranges::reverse(image.Memory());
+    return Mirrored(std::move(image));
+}
+
+Image Tinted(Image image, Color tint) {
+    const auto scale = [](std::uint8_t& channel, float factor) {
+        channel = static_cast<std::uint8_t>(std::min(channel * factor + 0.5f, 255.f));
+    };
+    for (Pixel& pixel : image.Memory()) {
+        scale(pixel.r, tint.r);
+        scale(pixel.g, tint.g);
+        scale(pixel.b, tint.b);
+    }
+    return image;
+}
+
+// Icons.
+
+Image BlankCanvas() {
+    static const Image canvas = kCanvas.Pixels();
+    return canvas;
+}
+
+Image Pair(const Image& back, const Image& front) {
+    Image icon = BlankCanvas();
+    Lay(icon, back, kTopLeft, Take::All);
+    Lay(icon, front, kBottomRight, Take::Opaque);
+    return icon;
+}
+
+Image EmblemPair(std::size_t family) {
+    const Image emblem = HandDrawn(kEmblems[family]).Pixels();
+    return Pair(emblem, emblem);
+}
+
+/// A potion behind its family's emblem.
+Image PaintPaired(int potion) {
+    return Pair(HandDrawn(potion).Pixels(), HandDrawn(kEmblems[FamilyOf(potion)]).Pixels());
+}
+
+/// A potion in front of two emblems.
+Image PaintHeaped(int potion) {
+    Image icon = EmblemPair(FamilyOf(potion));
+    Lay(icon, HandDrawn(potion).Pixels(), kCentre, Take::Opaque);
+    return icon;
+}
+
+/// A tinted potion in front of four emblems.
+Image PaintMirrored(int potion) {
+    const bool is_blue = kMirrored + potion >= kFirstBlue;
+    const Image emblems = EmblemPair(is_blue ? FamilyOf(potion) : 0);
+    Image icon = BlankCanvas();
+    Lay(icon, Mirrored(emblems), kTopLeft, Take::Opaque);
+    Lay(icon, emblems, kTopLeft, Take::Opaque);
+    Lay(icon, Tinted(HandDrawn(potion).Pixels(), is_blue ? kBlued : kReddened), kCentre, Take::Opaque);
+    return icon;
+}
+
+Image PaintBadged(int lower_row) {
+    Image icon = BlankCanvas();
+    Lay(icon, PotionIcon(lower_row).Pixels(), kCentre, Take::All);
+    Lay(icon, kBadge.Pixels(), kBottomCentre, Take::Opaque);
+    return icon;
+}
+
+}  // namespace
+
+Picture PotionIcon(int row) {
+    if (row < kPaired) return HandDrawn(row);
+    if (row < kHeaped) return {kCanvas.Size(), [row] { return PaintPaired(row - kPaired); }};
+    if (row < kMirrored) return {kCanvas.Size(), [row] { return PaintHeaped(row - kHeaped); }};
+    if (row < kUpsideDown) return {kCanvas.Size(), [row] { return PaintMirrored(row - kMirrored); }};
+    if (row < kBadged) {
+        const Picture upright = HandDrawn(row - kUpsideDown);
+        return {upright.Size(), [upright] { return UpsideDown(upright.Pixels()); }};
+    }
+    return {kCanvas.Size(), [row] { return PaintBadged(row - kBadged); }};
+}

@@ -196,6 +196,22 @@ public:
     void GUI_DailyMission();
     void GUI_Rate();
     void GUI_Rebirth();
+    void GUI_GiftBox();
+    void GUI_OfferWall_Brightmoor();
+
+    /// A potion's icon. A row outside the table gets the nearest one's.
+    static Picture GetMenu1Icon(int index);
+    /// A wand's picture, none for a negative row, and its band's decoration (see wand_pictures.h).
+    static Picture GetMenu2Icon(int row);
+    static Picture GetMenu2Extra(int row);
+    /// One of the gem shop's 14 pictures; none for any other number.
+    static Picture GetMenu3Icon(int item);
+
+    /// Seconds since a character's last level-up, counted up to 1. Until then no card offers another.
+    float BuyCharLevel_timer = 1;
+    /// The stars chosen on the rating page.
+    int Rate_Count = 0;
+    ScrollList gift, offerwall;
 
     // The roulettes, the choosers and the rewards.
 

@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "bonusgames/rewards/gift_entry.h"
 #include "engine/component.h"
 #include "engine/date_time.h"
 #include "engine/picture.h"
@@ -14,12 +16,15 @@
 class AbilityUI;
 class Bank;
 class BingoManager;
+class BonusFlash;
 class Builder;
 class charactercontrol;
 class Hud;
 class IngameMessageUI;
 class MinigameManager;
 class NuvraUI;
+class RebirthBoard;
+class RouletteBoard;
 class RulletPointManager;
 
 /// The controller of the game screen. It owns the open page, the HUD, the popups and the fever gauge, and decides what
@@ -213,12 +218,71 @@ public:
     int Rate_Count = 0;
     ScrollList gift, offerwall;
 
-    // The roulettes, the choosers and the rewards.
+    // The roulettes. Each result routine runs one spin to its end, and takes no gems.
 
+    /// Shows the board of the open tab or of the rebirth page, or hides both.
+    void SetReadyRullet(bool _val);
+    /// Opens one of the four roulette tabs with its board.
+    void ShowRulletTab(MenuState tab);
     /// Polls the board's buttons, each frame on the four roulette tabs and the rebirth page.
     void UpdateRulletButtons();
+    bool IsRebirthBoardShown() const;
+    /// Whether a spin runs or its prize still waits in a chooser.
+    bool IsRulletBusy() const;
+    /// Pay for a spin and start it, or open the gem shop.
+    void OnRulletStartButtonDown();
+    void OnRulletVIPStartButtonDown();
+    Routine RulletResult();
+    Routine RulletVIPResult();
+    Routine RulletPointResult();
+    Routine RulletTodayResult();
+    /// Spins the rebirth wheel and starts the game over.
+    Routine RulletRebirthResult();
+    /// Offers a video for five spins, once in each of the server's clock hours.
+    Routine RequestRulletAD(bool _isVIP);
+
+    /// The boards (roulette_board.h).
+    std::unique_ptr<RouletteBoard> Rullet_Base;
+    std::unique_ptr<RebirthBoard> RulletRebirth_Base;
+    /// The gleams over the wallet and the income (bonus_flash.h).
+    std::unique_ptr<BonusFlash> Rullet_TotalMoney_Bonus;
+    std::unique_ptr<BonusFlash> Rullet_MPS_Bonus;
+
+    // The attendance spin.
+
+    /// Opens the attendance tab at start-up, when a spin is due.
+    Routine LoginProcess();
+    /// Tells in the tab's message box whether a spin is due. Keep the handle in `today_request`.
+    Routine RequestRulletToday();
+    void GUI_Rullet_Today();
+
+    bool isTodayRullet_Notice = false;
+    bool isTodayRullet_Enable = false;
+    /// The message box is up, or a request for video spins is out.
+    bool isTodayRullet_Requesting = false;
+    std::string TodayRullet_Popup_Message;
+    RoutineHandle today_request;
+
+    // The choosers. Open one only when it has something to offer (see prize_payout.h): it has no close button.
+
     /// Draws whichever chooser is open, if any.
     void GUI_Choosers();
+    void GUI_RulletRodSelect();
+    void SetCharCloneBonus() { isVIPRullet_CharAddClone = true; }
+
+    // The daily rewards, the cat's errand and the gift box.
+
+    Routine RequestDailyGiftDate();
+    Routine RequestDailyMissionDate();
+    /// Counts a fever that has ended toward today's mission, and pays the one that completes it.
+    void CountMissionFever();
+    /// Sends the cat, tells how long it still needs, or takes what it has brought.
+    Routine RequestReceiveItem();
+    /// Asks for nothing: only a receipt's reply brings a list.
+    Routine RequestGiftBox();
+    Routine RequestReceiptGift(double _idx);
+
+    std::vector<GiftEntry> GiftBox_List;
 
 private:
     // Each frame.

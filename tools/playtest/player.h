@@ -54,6 +54,11 @@ public:
     /// Ends the game as a kill would: nothing more is saved.
     ~Player();
 
+    /// Goes through the logos, the terms, the login, the save chooser and the intro by their real buttons, and
+    /// returns in the game scene or, for `Chooser`, at the save chooser. It goes on from wherever the app stands.
+    enum class From { Local, Messenger, Chooser };
+    void Start(From source = From::Local);
+
     // Time.
     void Frame();
     void Wait(double seconds);
@@ -92,6 +97,10 @@ public:
 
     /// Fails when the program has reported a fault or has asked for a picture that does not exist.
     static void ExpectNoFaults();
+
+    /// The outside parties, to see what they were told or to make them fail:
+    ///     player.StandIns().messenger.Fail(MessengerCall::PostStory, "-20");
+    Game& StandIns() { return *game_; }
 
     Recorder recorder;
 

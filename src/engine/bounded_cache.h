@@ -12,29 +12,40 @@ class BoundedCache {
 public:
     explicit BoundedCache(std::size_t budget) : budget_(budget) {}
 
-    /// The value under `key`, which `make` supplies when there is none. It is valid until the next call.
+    /// The value under `key`, which `make` supplies when there is none.
     const Value& Get(std::uint64_t key, auto make) {
         if (const auto found = index_.find(key); found != index_.end()) {
             by_use_.splice(by_use_.begin(), by_use_, found->second);
-            return by_use_.front().second;
+        } else {
+            by_use_.push_front({key, make()});
+            index_[key] = by_use_.begin();
+            cost_ += by_use_.front().value.Cost();
         }
-        by_use_.emplace_front(key, make());
-        index_[key] = by_use_.begin();
-        cost_ += by_use_.front().second.Cost();
-        while (cost_ > budget_ && by_use_.size() > 1) {
-            cost_ -= by_use_.back().second.Cost();
-            index_.erase(by_use_.back().first);
+        by_use_.front().last_frame = frame_;
+        return by_use_.front().value;
+    }
+
+    /// Drops what is over the budget, but nothing that this frame used: the next would only make it again.
+    void EndFrame() {
+        while (cost_ > budget_ && by_use_.back().last_frame != frame_) {
+            cost_ -= by_use_.back().value.Cost();
+            index_.erase(by_use_.back().key);
             by_use_.pop_back();
         }
-        return by_use_.front().second;
+        ++frame_;
     }
 
 private:
-    using Entries = std::list<std::pair<std::uint64_t, Value>>;
+    struct Entry {
+        std::uint64_t key;
+        Value value;
+        std::uint64_t last_frame = 0;
+    };
 
     std::size_t budget_;
     std::size_t cost_ = 0;
+    std::uint64_t frame_ = 0;
     /// The most recently used first.
-    Entries by_use_;
-    std::unordered_map<std::uint64_t, typename Entries::iterator> index_;
+    std::list<Entry> by_use_;
+    std::unordered_map<std::uint64_t, typename std::list<Entry>::iterator> index_;
 };

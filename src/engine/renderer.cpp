@@ -92,6 +92,8 @@ void Renderer::Draw(const DrawList& list, int top) {
         if (item.tint.a <= 0 || !Clip(item.clip)) continue;
         item.picture ? DrawPicture(item) : DrawText(item);
     }
+    pictures_.EndFrame();
+    glyphs_.EndFrame();
 }
 
 Renderer::Texture Renderer::Upload(const Image& image) const {

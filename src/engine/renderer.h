@@ -35,6 +35,6 @@ private:
 
     SdlRenderer renderer_;
     bool draws_between_pixels_ = false;
-    BoundedCache<Texture> pictures_{std::size_t{56} << 20};
+    BoundedCache<Texture> pictures_{std::size_t{72} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
 };

@@ -154,14 +154,17 @@ TEST(ScreenRate, CentresANineBySixteenColumn) {
     EXPECT_LT((SpriteObject::ToReference(corner) - kScreen.Size()).Length(), 0.001f);
 }
 
-TEST(BoundedCache, DropsWhatWasNotUsedForTheLongest) {
+TEST(BoundedCache, DropsWhatWasNotUsedForTheLongestButNothingOfTheLastFrame) {
     struct Value {
         std::size_t Cost() const { return 10; }
     };
     BoundedCache<Value> cache(20);
     std::string made;
-    for (const char key : std::string("abacab")) cache.Get(key, [&] { return made += key, Value(); });
-    EXPECT_EQ(made, "abcb");
+    for (const std::string frame : {"a", "b", "a", "c", "a", "b", "xyz", "xyz"}) {
+        for (const char key : frame) cache.Get(key, [&] { return made += key, Value(); });
+        cache.EndFrame();
+    }
+    EXPECT_EQ(made, "abcbxyz");
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ public:
 
     // The record: for each entry "!" when it is complete, else its whole percent, and then "|".
     static std::string GetSaveData();
-    static void LoadData(std::string_view record);
+    /// A bad token is logged and costs only its own entry; the result tells whether there was none.
+    static bool LoadData(std::string_view record);
     static void SaveData();
     static void LoadDataFromLocal();
     static void LoadDataFromServer();
@@ -106,6 +107,8 @@ public:
 
     bool isComplete() const { return complete_rate >= kComplete; }
     float GetComplete_rate() const { return complete_rate; }
+    /// 0 for Bronze to 4 for Dia; 5 and 6 are the closing entries.
+    std::size_t Tier() const;
 
     /// Announces the entry, saves the record and grants the bonus. Only for an entry that is not complete.
     void Complete();

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <queue>
-#include <string>
 
 #include "achievements/ability_manager.h"
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/picture.h"
 
@@ -33,6 +32,7 @@ public:
     bool isOnUI() const { return isShow || isnewAbility; }
     /// Pages count from 1.
     void SetPage(int shown_page);
+    /// Shows the count, and lights the icons of the complete entries.
     void UpdateCompleteRate();
     void SetSlotButtonLabel();
 
@@ -50,7 +50,7 @@ public:
 
     ingameUI* UI = nullptr;
     int page = 1;
-    int page_Max = 5;
+    int page_Max = 1;
     bool isShow = false;
 
     /// The entry in the info view or, with `isnewAbility`, in the announcement.
@@ -65,14 +65,17 @@ public:
     bool isADcheckProcess = false;
 
 private:
+    static constexpr Sound NewAbilitySound{"Sound/new_achievement"};
+
+    void PollDrawButtons();
     void PollIcons();
-    void TurnPage(int by);
 
     void DrawAnnouncement();
-    void AnnounceNext();
+    void ShowNextInQueue();
+    void ClosePopup();
     void DrawInfoView();
-    void OfferForGems(Ability& ability, const std::string& price);
-    void Buy(Ability& ability, const std::string& price);
+    void OfferForGems(Ability& ability);
+    void Buy(Ability& ability);
 
     Routine ShakeChest(float reach, float seconds_per_swing, int swings);
     void DrawChest() const;

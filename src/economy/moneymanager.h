@@ -130,15 +130,19 @@ public:
     static void LoadDataFromFile();
     static void LoadDataFromServer();
     static void LoadDataFromNuvra(const std::optional<std::string>& private_data);
+    /// The ranking-war scene plays on a file of its own.
+    static void LoadDataForRankWar();
     /// The preference in which older installations kept the record.
     static std::string GetSaveKey();
     static void DeleteData(std::string_view user_id);
     /// Pads a saved amount's digits to its length, for the preview. Throws RecordError for a damaged amount.
     static void LoadDataNumber(std::string& digits, std::string_view length);
 
-    // Resets. Both keep the daily mission and the stored ad spins.
+    // Resets. All keep the daily mission and the stored ad spins.
     /// A new game.
     static void SetZero();
+    /// The same, but the gems stay.
+    static void SetZeroForRankWar();
     /// No player at all, before a fresh sign-in.
     static void SetZeroBack();
 
@@ -195,5 +199,8 @@ public:
     static inline int Field17_Level = 0;
 
 private:
+    /// LoadData, but a failure throws RecordError.
+    static void ReadRecord(std::string_view record);
+
     InstanceSlot<moneymanager> slot_{instance, this};
 };

@@ -88,6 +88,9 @@ public:
     std::string BingoSaveData;
 
 private:
+    /// LoadData for a section of the combined save string; a failure is logged.
+    void LoadSection(std::string_view record);
+
     InstanceSlot<PlayInfoManager> slot_{Instance, this};
     /// How much longer the last touch counts as recent.
     float input_timer = 0;

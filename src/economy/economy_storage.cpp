@@ -1,0 +1,118 @@
+// Where the economy record comes from and where it goes.
+
+#include "economy/moneymanager.h"
+#include "economy/price_tables.h"
+#include "economy/save_file.h"
+#include "engine/preferences.h"
+#include "engine/text.h"
+#include "playfield/builder.h"
+#include "playfield/charactercontrol.h"
+#include "services/messenger.h"
+#include "shell/combined_save.h"
+#include "shell/game_manager.h"
+#include "shell/logo_scene.h"
+#include "shell/network_constant.h"
+#include "shell/nuvra_manager.h"
+#include "social/rank_war_info_manager.h"
+
+namespace {
+
+constexpr std::string_view kRankWarFilePrefix = "/RankWar2Data";
+
+void OpenFile() {
+    moneymanager::SaveDataPath = SaveFile::Open(moneymanager::kSaveFilePrefix, Messenger::user_info.user_id);
+}
+
+std::string LegacyKey(std::string_view user_id) {
+    return "SaveData" + std::string(user_id);
+}
+
+std::string WithOwnerId(const std::string& record) {
+    return record + '@' + NetworkConstant::GetUserID();
+}
+
+std::string_view WithoutOwnerId(std::string_view text) {
+    return Before(text, '@');
+}
+
+bool WasRead(SaveFile::Result result) {
+    return result == SaveFile::Result::Loaded || result == SaveFile::Result::Malformed;
+}
+
+}  // namespace
+
+void moneymanager::Load() {
+    Menu1_Nodes = PotionTable();
+    Menu2_Nodes = WandTable();
+    if (Menu3_Nodes.empty()) Menu3_Nodes = GemItemTable();
+
+    if (NetworkConstant::isRankWarScene()) return LoadDataForRankWar();
+    switch (LogoScene::DataLoadState) {
+        case LogoScene::LOADSTATE_LOCAL: LoadDataFromFile(); break;
+        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
+        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
+    }
+}
+
+void moneymanager::OnFocus(bool /*focused*/) {
+    SaveDate();
+}
+
+void moneymanager::SaveDate() {
+    const std::string text = WithOwnerId(GetSaveData());
+    if (NetworkConstant::isRankWarScene()) {
+        SaveFile::Write(NetworkConstant::GetRankWarSavePath(), RankWarInfoManager::WarCount + '#' + text + '#' +
+                                                                   Builder::GetSaveData() + '#' +
+                                                                   WithOwnerId(charactercontrol::GetSaveDataForWar()));
+    } else {
+        SaveFile::Write(SaveDataPath, text);
+    }
+}
+
+void moneymanager::LoadDataFromFile() {
+    OpenFile();
+    if (const std::string legacy = Preferences::GetString(GetSaveKey()); !legacy.empty()) {
+        LoadData(legacy);
+    } else if (!WasRead(
+                   SaveFile::Load(SaveDataPath, [](std::string_view text) { ReadRecord(WithoutOwnerId(text)); }))) {
+        SetZero();
+    }
+    Preferences::Delete(GetSaveKey());
+}
+
+void moneymanager::LoadDataFromServer() {
+    OpenFile();
+    if (GameManager::ServerSaveData.empty()) return;
+    LoadData(WithoutOwnerId(NuvraManager::SplitNuvraSaveData(CombinedSave::Economy)));
+}
+
+void moneymanager::LoadDataFromNuvra(const std::optional<std::string>& private_data) {
+    OpenFile();
+    if (const auto record =
+            CombinedSave::Cut(CombinedSave::AsAscii(private_data.value_or("")), CombinedSave::Economy)) {
+        LoadData(*record);
+    } else {
+        SetZero();
+    }
+}
+
+void moneymanager::LoadDataForRankWar() {
+    const auto parse = [](std::string_view text) {
+        RecordReader parts(text, '#');
+        if (parts.Next().Text() != RankWarInfoManager::WarCount) return SetZeroForRankWar();
+        ReadRecord(WithoutOwnerId(parts.Next().Text()));
+    };
+    if (!WasRead(SaveFile::Load(SaveFile::Open(kRankWarFilePrefix, Messenger::user_info.user_id), parse))) {
+        SetZeroForRankWar();
+    }
+}
+
+std::string moneymanager::GetSaveKey() {
+    return LegacyKey(Messenger::local_user.userId);
+}
+
+void moneymanager::DeleteData(std::string_view user_id) {
+    SaveFile::Delete(SaveDataPath);
+    Preferences::Delete(LegacyKey(user_id));
+    SetZero();
+}

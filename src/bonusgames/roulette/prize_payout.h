@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 struct Prize;
 class ingameUI;
@@ -16,5 +15,6 @@ bool CanGiveClone();
 /// Where a prize was won, which decides its picture and what replaces it when it can't be given.
 enum class PrizeSource { Normal, VIP, Point, Today };
 
-/// Pays the prize or opens its chooser, and tells the player. It saves nothing.
+/// Pays the prize or opens its chooser, and tells the player. It saves nothing. The prizes that multiply an amount
+/// are not paid here, but by the spins that offer them.
 void PayPrize(ingameUI& ui, const Prize& prize, PrizeSource source);

@@ -8,7 +8,10 @@
 
 #include "bonusgames/roulette/wheel_look.h"
 
-// What each wheel pays, and how a draw picks a slot.
+// What a spin costs, what each wheel pays, and how a draw picks a slot.
+
+inline constexpr std::string_view kNormalSpinGems = "10";
+inline constexpr int kPointSpinWingGems = 10;
 
 struct Prize {
     enum Kind { WandLevels, MoneyTimes, IncomeTimes, Passes, Gems, CharacterLevel, Clone };

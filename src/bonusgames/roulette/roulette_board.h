@@ -4,6 +4,7 @@
 
 #include "bonusgames/roulette/wheel.h"
 #include "engine/buttons.h"
+#include "engine/date_time.h"
 
 // The boards are only nodes; ingameUI polls their buttons and writes their labels.
 
@@ -45,9 +46,11 @@ public:
     RouletteBoard();
 
     void Show(Tab tab);
+    void ShowLastAttendance(DateTime last_spin, bool vip);
 
 private:
-    ScreenPicture Rullet_BG;
+    /// A button that nobody polls, so that no press reaches what lies under the board.
+    UIButton Rullet_BG;
     ScreenPicture stage_;
 
 public:
@@ -81,7 +84,7 @@ public:
     RebirthBoard();
 
 private:
-    ScreenPicture backdrop_;
+    UIButton backdrop_;
     ScreenPicture stage_;
     Text title_;
 

@@ -1,0 +1,204 @@
+// The three choosers, in which the player picks who gets a wand's levels, a level or a clone.
+
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "bonusgames/roulette/prize_payout.h"
+#include "economy/moneymanager.h"
+#include "engine/text.h"
+#include "mainscreen/ingame_ui.h"
+#include "playfield/charactercontrol.h"
+#include "shell/network_constant.h"
+#include "shell/theme.h"
+#include "social/rank_war_info_manager.h"
+
+namespace {
+
+// A card is 0 for the main character and slot + 1 for a sub-character.
+constexpr int kMainCard = 0;
+constexpr int kCatCard = charactercontrol::kCatSlot + 1;
+constexpr int kCards = charactercontrol::GetMaxSubCharacter() + 1;
+
+constexpr Rect kList{45, 238, 550, 730};
+constexpr float kRowHeight = 146;
+constexpr Vec2 kPortraitSize{223, 270};
+constexpr TextStyle kRowText{.size = 18, .color = {0.53f, 0.52f, 0.54f, 1}, .align = kMiddleLeft};
+
+constexpr const char* kCatName = "귀여운 고양이";
+constexpr const char* kNotOpened = "캐릭터 미개방";
+
+struct Row {
+    enum Offer { Nothing, Locked, AtTheTop, Open };
+
+    int card;
+    std::string label;
+    Offer offer;
+};
+
+struct Chooser {
+    int row_count;
+    Row (*row_at)(int index);
+    /// The button of an open row, and of one that is at the top.
+    const char* pick;
+    const char* at_the_top;
+    /// Stands on the title strip.
+    const char* emblem;
+};
+
+Picture Portrait(int card) {
+    return "Character/portrait_" + std::to_string(card);
+}
+
+bool IsOwned(int card) {
+    return card == kMainCard || charactercontrol::GetSubRodLevel(card - 1) != charactercontrol::kNotOwned;
+}
+
+/// Returns whether the row was picked.
+bool DrawRow(const Chooser& chooser, const Row& row, float y) {
+    gui::Texture({20, y + 5, 111, 135}, Portrait(row.card));
+    gui::Label({150, y, 222, kRowHeight}, row.label, kRowText);
+    gui::Texture({16, y + kRowHeight - 2, kList.width - 32, 4}, "UI/dotted_line");
+    if (row.offer == Row::Nothing) return false;
+
+    const Rect button{380, y + 43, 150, 60};
+    if (row.offer == Row::Open) return gui::Button(button, chooser.pick, Buy_Money_Button_Img.Sized(20));
+    gui::Texture(button, kGrayButton.normal);
+    gui::Label(button, row.offer == Row::Locked ? kNotOpened : chooser.at_the_top, kCaption.Sized(20));
+    if (row.offer == Row::Locked) Shade({4, y, kList.width - 8, kRowHeight}, 0.25f);
+    return false;
+}
+
+/// Draws the chooser over everything but the popups. Returns the card that was picked.
+std::optional<int> Choose(const ingameUI& ui, const Chooser& chooser, const ScrollList& list) {
+    gui::Enabled enabled(!ui.isOnPopup());
+    gui::Blocker(kScreen);
+    Shade();
+    gui::Texture({45, 168, 550, 812}, kPanel);
+    gui::Texture({45, 168, 550, 70}, "UI/title_strip");
+    gui::Texture({170, 171, 300, 64}, chooser.emblem);
+
+    gui::Group group(kList);
+    std::optional<int> picked;
+    for (const int index : list.VisibleRows(chooser.row_count, kRowHeight, kList.height)) {
+        const Row row = chooser.row_at(index);
+        if (DrawRow(chooser, row, list.RowTop(index, kRowHeight))) picked = row.card;
+    }
+    return picked;
+}
+
+void SavePick() {
+    moneymanager::SaveDate();
+    charactercontrol::SaveData();
+}
+
+// Wands.
+
+int WandRowOf(int card) {
+    if (card == kMainCard) return moneymanager::GetMaxItem2();
+    return charactercontrol::GetSubRodLevel(card - 1) / Price_Node::kMaxWandLevel;
+}
+
+Money MoneyPerTouchOf(int card) {
+    if (card == kMainCard) return moneymanager::GetMPG();
+    constexpr std::array<float, Price_Node::kMaxWandLevel> kStepFactors{1, 2, 5};
+    const int step = charactercontrol::GetSubRodLevel(card - 1) % Price_Node::kMaxWandLevel;
+    return moneymanager::Menu2_Nodes.at(WandRowOf(card)).state * kStepFactors.at(step);
+}
+
+Row WandRow(int card) {
+    if (card == kCatCard) return {card, kCatName, Row::Nothing};
+    if (!IsOwned(card)) return {card, kNotOpened, Row::Nothing};
+    const bool at_the_top =
+        card == kMainCard ? moneymanager::isMaxUpgradeItem2() : charactercontrol::isSubRodMaxLevel(card - 1);
+    return {card,
+            fmt::format("{}\n터치당 증가금 : {}", moneymanager::Menu2_Nodes.at(WandRowOf(card)).name,
+                        MoneyPerTouchOf(card).ToMoneyWon()),
+            at_the_top ? Row::AtTheTop : Row::Open};
+}
+
+constexpr Chooser kWandChooser{kCards, WandRow, "마법봉 레벨업", "마법봉 최대치", "Roulette/emblem_wand"};
+
+// Levels.
+
+std::string Discount(float price_factor) {
+    return FormatNumber((1 - price_factor) * 100, "0.0") + "%";
+}
+
+std::string EffectOf(int slot) {
+    using Characters = charactercontrol;
+    switch (slot) {
+        case Characters::kPotionSlot: return "마법약 구입비용 감소 " + Discount(Characters::GetSubBuyPostionBonus());
+        case Characters::kWandSlot: return "마법봉 구입비용 감소 " + Discount(Characters::GetSubBuyRodBonus());
+        case Characters::kBuildSlot: return "증축비용 감소 " + Discount(Characters::GetSubBuildBonus());
+        case Characters::kRouletteSlot: return "룰렛 10배이상 당첨확률 증가 ";
+        case Characters::kGoldSlot:
+            return "황금돈 배수 증가 " + FormatGeneral(Characters::GetSubGoldMoneyPowerBonus()) + "배";
+        default:
+            return "5분마다 비자금 획득 " + FormatNumber(Characters::GetSubBonusTreasureMoneyRate() * 100, "0.00") + "%";
+    }
+}
+
+Row LevelRow(int index) {
+    const int slot = kLevelledSubCharacters.at(index);
+    const int level = charactercontrol::GetSubCharLevel(slot);
+    Row row{slot + 1, fmt::format("캐릭터 효과 : {}\n현재 레벨 : {}", EffectOf(slot), level), Row::Open};
+    if (level >= charactercontrol::kMaxCharLevel) row.offer = Row::AtTheTop;
+    if (!IsOwned(row.card)) row.offer = Row::Locked;
+    return row;
+}
+
+constexpr Chooser kLevelChooser{kLevelledSubCharacters.size(), LevelRow, "레벨업", "레벨 최대치",
+                                "Roulette/emblem_level"};
+
+// Clones.
+
+Row CloneRow(int card) {
+    const int clones =
+        card == kMainCard ? charactercontrol::GetMainCloneCount() : charactercontrol::GetSubCloneLevel(card - 1);
+    Row row{card, fmt::format("현재 복제수 : x{}", clones), Row::Open};
+    if (clones >= charactercontrol::kMaxClones) row.offer = Row::AtTheTop;
+    if (card == kCatCard) row = {card, kCatName, Row::Nothing};
+    if (!IsOwned(card)) row.offer = Row::Locked;
+    return row;
+}
+
+constexpr Chooser kCloneChooser{kCards, CloneRow, "복제", "복제 최대치", "Roulette/emblem_clone"};
+
+}  // namespace
+
+void ingameUI::GUI_Choosers() {
+    if (isPointRullet_CharLevelup) {
+        if (const auto card = Choose(*this, kLevelChooser, rullet_char)) {
+            charactercontrol::BuySubLevel(*card - 1);
+            SetMessage("캐릭터 레벨 업!", Portrait(*card), false, kPortraitSize.x, kPortraitSize.y);
+            SavePick();
+            isPointRullet_CharLevelup = false;
+        }
+    } else if (isVIPRullet_CharAddClone) {
+        if (const auto card = Choose(*this, kCloneChooser, rullet_clone)) {
+            Character->BuySubClone(*card);
+            SetMessage("캐릭터 복제!", Portrait(*card), false, kPortraitSize.x, kPortraitSize.y);
+            SavePick();
+            isVIPRullet_CharAddClone = false;
+        }
+    } else if (Rullet_RodLevelup_val != -1) {
+        GUI_RulletRodSelect();
+    }
+}
+
+void ingameUI::GUI_RulletRodSelect() {
+    const auto card = Choose(*this, kWandChooser, rullet_rod);
+    if (!card) return;
+
+    if (*card == kMainCard) {
+        moneymanager::Menu2LevelUp(Rullet_RodLevelup_val);
+    } else {
+        for (int level = 0; level < Rullet_RodLevelup_val; ++level) Character->BuySubRod(*card - 1);
+    }
+    SetMessage(*card == kMainCard ? "마법봉 레벨업!" : "마법봉 레벨 업!", GetMenu2Icon(WandRowOf(*card)));
+    if (NetworkConstant::isRankWarScene()) RankWarInfoManager::AddBonusStackRod(*card, Rullet_RodLevelup_val);
+    SavePick();
+    RankWarInfoManager::SaveData();
+    Rullet_RodLevelup_val = -1;
+}

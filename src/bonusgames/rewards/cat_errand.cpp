@@ -90,7 +90,8 @@ std::string Pay(Find find, const Haul& haul) {
         case Find::Potion: return "굴러다니는 마법약을 줏어왔다냥!" + AddIncome(haul.share);
         case Find::Deeds: return "땅문서를 몇장 훔쳐왔다냥!\n" + AddFloors(haul.building_levels);
         case Find::WingGems:
-            return "날아다니는 날개잼을 잡아왔다냥! 사냥 재밌다냥!" + AddTo(PlayInfoManager::RulletPoint, haul.wing_gems);
+            return "날아다니는 날개잼을 잡아왔다냥! 사냥 재밌다냥!" +
+                   AddTo(PlayInfoManager::RulletPoint, haul.wing_gems);
         case Find::Gems: return "이거봐라 이거 대박이다냥!\n잼을 줏어왔다냥!!" + AddGems(haul.gems);
         default: return "미니게임 이용권을 줏어왔다냥!" + AddTo(PlayInfoManager::Minigame_Pass, haul.passes);
     }

@@ -135,7 +135,8 @@ std::string EffectOf(int slot) {
         case Characters::kGoldSlot:
             return "황금돈 배수 증가 " + FormatGeneral(Characters::GetSubGoldMoneyPowerBonus()) + "배";
         default:
-            return "5분마다 비자금 획득 " + FormatNumber(Characters::GetSubBonusTreasureMoneyRate() * 100, "0.00") + "%";
+            return "5분마다 비자금 획득 " + FormatNumber(Characters::GetSubBonusTreasureMoneyRate() * 100, "0.00") +
+                   "%";
     }
 }
 

@@ -25,9 +25,9 @@ void TellOn(Page page, ingameUI& ui, std::string_view text) {
 void PayDailyGift(ingameUI& ui, int day) {
     const DailyGift& gift = kDailyGifts.at(day - 1);
     const int bonus = ui.IsVIPUser ? gift.vip_bonus : 0;
-    ui.SetPopup(fmt::format("매일매일 선물받자!\n{}일차 보상으로 {}잼을 받았습니다!\n{}\n\nVIP회원 보너스로 {}잼 추가!!",
-                            day, gift.gems,
-                            day < kGiftDays ? "내일의 보상도 꼭 받아가세요!" : "모든 출석 보상을 받았습니다!", bonus));
+    ui.SetPopup(fmt::format(
+        "매일매일 선물받자!\n{}일차 보상으로 {}잼을 받았습니다!\n{}\n\nVIP회원 보너스로 {}잼 추가!!", day, gift.gems,
+        day < kGiftDays ? "내일의 보상도 꼭 받아가세요!" : "모든 출석 보상을 받았습니다!", bonus));
     ui.SetMessage(fmt::format("잼 {}개 획득!!", gift.gems + bonus), ingameUI::GetMenu3Icon(kGiftPicture));
     moneymanager::AddJam(std::to_string(gift.gems));
     moneymanager::AddJam(std::to_string(bonus));
@@ -88,8 +88,9 @@ void CheckMission(ingameUI& ui, DateTime now) {
         case MissionSeason::Running:
             if (!BeginMissionDay(now)) return;
             ui.mState = Page::DailyMission;
-            return ui.SetPopup(fmt::format("매일매일 미션보상 {}일차 미션 시작!\n피버를 {}번 달성하고 {}잼을 받아가세요!",
-                                           moneymanager::DailyMissionLevel, kMissionFevers, MissionGems()));
+            return ui.SetPopup(
+                fmt::format("매일매일 미션보상 {}일차 미션 시작!\n피버를 {}번 달성하고 {}잼을 받아가세요!",
+                            moneymanager::DailyMissionLevel, kMissionFevers, MissionGems()));
     }
 }
 

@@ -1,0 +1,64 @@
+#include "playfield/banknotes.h"
+
+#include "engine/random.h"
+#include "playfield/field_layout.h"
+
+namespace {
+
+constexpr int kSpawnPoints = 11;
+
+/// In reference pixels, at scale 1.
+constexpr float kNoteSize = 56 / Banknotes::MoneySize_Normal;
+
+/// They lie in a row along the underside of the cloud.
+constexpr Vec3 SpawnPoint(int index) {
+    return SpriteObject::GetPosition(170 + 30 * static_cast<float>(index), 350, 0);
+}
+
+}  // namespace
+
+MoneyObject& Banknotes::Drop(const Picture& picture, const Fall& fall) {
+    MoneyObject& note = notes_[moneyindex];
+    moneyindex = (moneyindex + 1) % notes_.size();
+
+    note.picture = picture;
+    note.scale = fall.scale;
+    const Vec3 from = SpawnPoint(Random::Below(kSpawnPoints));
+    note.SetApear(from, fall.speed_factor * Random::Between(fall.slowest, fall.fastest), fall.automatic);
+    return note;
+}
+
+void Banknotes::Gild(const MoneyObject& note) {
+    GoldEffect& effect = gold_effects_[next_gold_effect_];
+    next_gold_effect_ = (next_gold_effect_ + 1) % gold_effects_.size();
+
+    effect.note = &note;
+    effect.sparkles.position = SpriteObject::ToReference(note.Position());
+    effect.sparkles.depth = field_depth::kSigns;
+    effect.sparkles.SetLooping(true);
+}
+
+void Banknotes::Update(float seconds) {
+    for (MoneyObject& note : notes_) note.Update(seconds);
+
+    for (auto& [sparkles, note] : gold_effects_) {
+        if (!note) continue;
+        sparkles.position = SpriteObject::ToReference(note->Position());
+        if (note->IsFalling()) continue;
+        sparkles.SetLooping(false);
+        note = nullptr;
+    }
+}
+
+void Banknotes::Draw(DrawList& layer, const Placement& /*placement*/) const {
+    for (const MoneyObject& note : notes_) {
+        if (!note.IsShown()) continue;
+        const float size = kNoteSize * note.scale;
+        DrawItem& item = layer.emplace_back();
+        item.box = Rect::Around({}, {size, size});
+        item.transform = {.origin = SpriteObject::ToReference(note.Position()), .degrees = -note.Tilt()};
+        item.tint.a = note.Opacity();
+        item.depth = note.Position().z;
+        item.picture = note.picture;
+    }
+}

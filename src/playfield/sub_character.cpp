@@ -1,0 +1,58 @@
+#include "playfield/sub_character.h"
+
+#include "economy/moneymanager.h"
+#include "playfield/moneyapear.h"
+
+namespace {
+
+/// What each level of a wand makes of its row's money per touch.
+constexpr std::array<float, SubCharacter::kLevelsPerWand> kWandLevelFactors{1, 2, 5};
+
+/// A "+" text fades at a fixed height, so those of the characters at the back start no higher than this.
+constexpr float kHighestHitY = 930;
+
+}  // namespace
+
+SubCharacter::SubCharacter(int slot)
+    : anim(kSubCast.at(slot), {.hit = [this] { HitCloud(); }, .fever_end = [this] { EndFever(); }}) {
+    anim.active = false;
+    const CastMember& who = kSubCast.at(slot);
+    if (who.cloud != Vec2{}) cloud_anim.emplace(anim, who.cloud - who.feet, slot);
+}
+
+void SubCharacter::Update(float seconds) {
+    if (!IsShown()) return;
+    anim.Update(seconds);
+    if (cloud_anim) cloud_anim->Update(seconds);
+}
+
+void SubCharacter::OnTouch() {
+    if (anim.fever) return;
+    anim.click = true;
+    if (cloud_anim) cloud_anim->Click();
+}
+
+void SubCharacter::HitCloud() {
+    const Vec2 position{anim.position.x, std::max(anim.position.y, kHighestHitY)};
+    moneyapear::Instance->MoneyAppearsAtHit(moneymanager::MulNumString(MPG, static_cast<float>(Clone_Count)), position,
+                                            false);
+    anim.click = false;
+}
+
+void SubCharacter::SetRod(int wand_level) {
+    const int row = wand_level / kLevelsPerWand;
+    MPG = moneymanager::MulNumString(moneymanager::Menu2_Nodes.at(row).state,
+                                     kWandLevelFactors.at(wand_level % kLevelsPerWand));
+    anim.ShowWand(row);
+}
+
+void SubCharacter::SetCloneCount(int count) {
+    if (count <= 0) return;
+    Clone_Count = count;
+    anim.ShowClones(count);
+}
+
+void SubCharacter::StartFever() {
+    anim.StartFever();
+    if (cloud_anim) cloud_anim->StartFever();
+}

@@ -70,12 +70,15 @@ public:
     DateTime RankWarPostScoreTimer;
 
 private:
+    /// Pays the discounted price and adds the levels. False when the wallet does not cover it.
+    static bool TryBuy(Money list_price, int levels);
+    static void SaveAfterPurchase();
+
     void ServeButtons();
-    void Build(const Money& list_price, int levels);
+    void ServeRankWarButton();
+    void Build(Money list_price, int levels);
     Routine StartBuild10000();
     void PostStory();
-    void onPostStoryComplete();
-    void onPostStoryError(const std::string& status, const std::string& message);
 
     InstanceSlot<Builder> slot_{Instance, this};
     std::unique_ptr<BuildingView> view_;

@@ -153,6 +153,7 @@ public:
     // The record.
 
     static std::string GetSaveData();
+    /// The ranking war is suspended, so this is always the record of its reset state.
     static std::string GetSaveDataForWar();
     /// Throws at the first field that is malformed or out of range; those before it stay set.
     void LoadData(std::string_view record);
@@ -196,12 +197,18 @@ public:
     std::array<std::unique_ptr<SubCharacter>, kSlotCount> SubCharacters;
 
 private:
+    /// One level more, within the bounds whatever a record has brought.
+    static int Raised(int level, int lowest, int highest) { return std::clamp(level, lowest - 1, highest - 1) + 1; }
     static bool IsSubShown(int slot);
     static bool IsAutoTouchOn();
 
     void SubCharactersInit();
+    Routine LabelFever();
     void UpdateAutoGauge();
+    void UseAutoGauge();
+    void RunAutoRecharge();
     void CheckAutoRecharge(DateTime now);
+    void EndAutoRechargeIfDue();
     void UpdateCat();
     void UpdateTreasure();
     void LoadAutoTouch(std::string_view part);

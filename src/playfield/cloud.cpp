@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kBigCloudCentre{320, 305};
 constexpr float kClickSeconds = 0.4f;
+/// A held finger pokes in every frame, which would keep the cloud pressed flat.
+constexpr float kShortestClickSeconds = 0.08f;
 constexpr float kFeverBounces = 12;
 
 Picture SmallCloud(int slot, std::string_view mood) {
@@ -50,10 +52,13 @@ Cloud::Cloud(Node& parent, Node::Options options, Faces faces, float idle_second
 void Cloud::Update(float seconds) {
     if (!animator_.IsPlaying()) animator_.Play(idle_);
     animator_.Advance(seconds);
+    since_click_ += seconds;
 }
 
 void Cloud::Click() {
-    if (!IsInFever()) animator_.Play(click_);
+    if (IsInFever() || since_click_ < kShortestClickSeconds) return;
+    since_click_ = 0;
+    animator_.Play(click_);
 }
 
 void Cloud::Pose(const Picture& face, float rise, float squash, float tilt) {

@@ -37,4 +37,5 @@ private:
     Sprite face_;
     Clip idle_, click_, fever_;
     Animator animator_;
+    float since_click_ = 1;
 };

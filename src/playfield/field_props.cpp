@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "playfield/field_layout.h"
@@ -37,7 +35,7 @@ Countdown::Countdown(Node& parent, Vec2 centre)
 void Countdown::Show(double seconds_left) {
     plate_.active = true;
     const auto seconds = static_cast<long long>(seconds_left);
-    if (std::exchange(shown_seconds_, seconds) == seconds) return;
+    if (!shown_seconds_.Changed(seconds)) return;
     label_.text = fmt::format("{}:{:02}", MinutesOf(seconds), seconds % 60);
 }
 
@@ -100,20 +98,20 @@ void AutoTouchButton::Update(float fill) {
 }
 
 void AutoTouchButton::ShowSecondsLeft(float seconds) {
-    shown_recharge_.reset();
-    if (std::exchange(shown_gauge_, seconds) == seconds) return;
+    shown_recharge_.Forget();
+    if (!shown_gauge_.Changed(seconds)) return;
     AutoGauge_Recover_TimeLabel.text = FormatNumber(seconds, "0.0");
 }
 
 void AutoTouchButton::ShowRecharge(double seconds_left) {
-    shown_gauge_.reset();
+    shown_gauge_.Forget();
     const auto seconds = static_cast<long long>(seconds_left);
-    if (std::exchange(shown_recharge_, seconds) == seconds) return;
+    if (!shown_recharge_.Changed(seconds)) return;
     AutoGauge_Recover_TimeLabel.text = fmt::format("충전까지 - {}:{}", MinutesOf(seconds), seconds % 60);
 }
 
 void AutoTouchButton::ClearLabel() {
-    shown_gauge_.reset();
-    shown_recharge_.reset();
+    shown_gauge_.Forget();
+    shown_recharge_.Forget();
     AutoGauge_Recover_TimeLabel.text.clear();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/buttons.h"
+#include "playfield/last_shown.h"
 
 // The things on the play field that show a timer. Each formats its text only when what it shows has changed.
 
@@ -17,7 +16,7 @@ public:
 private:
     Sprite plate_;
     Text label_;
-    std::optional<long long> shown_seconds_;
+    LastShown<long long> shown_seconds_;
 };
 
 /// Tells how the cat's errand stands.
@@ -75,6 +74,6 @@ private:
     Sprite frame_;
     Sprite AutoGauge_Img;
     Text AutoGauge_Recover_TimeLabel;
-    std::optional<float> shown_gauge_;
-    std::optional<long long> shown_recharge_;
+    LastShown<float> shown_gauge_;
+    LastShown<long long> shown_recharge_;
 };

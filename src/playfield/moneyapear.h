@@ -56,6 +56,7 @@ public:
 private:
     Routine MoneyFever();
     void DropAmbientNotes();
+    void DropFeverNotes();
 
     InstanceSlot<moneyapear> slot_{Instance, this};
     std::unique_ptr<Banknotes> moneys;

@@ -1,6 +1,5 @@
 #include "playfield/sub_character.h"
 
-#include "economy/moneymanager.h"
 #include "playfield/moneyapear.h"
 
 namespace {
@@ -34,15 +33,13 @@ void SubCharacter::OnTouch() {
 
 void SubCharacter::HitCloud() {
     const Vec2 position{anim.position.x, std::max(anim.position.y, kHighestHitY)};
-    moneyapear::Instance->MoneyAppearsAtHit(moneymanager::MulNumString(MPG, static_cast<float>(Clone_Count)), position,
-                                            false);
+    moneyapear::Instance->MoneyAppearsAtHit(MPG * static_cast<float>(Clone_Count), position, false);
     anim.click = false;
 }
 
 void SubCharacter::SetRod(int wand_level) {
     const int row = wand_level / kLevelsPerWand;
-    MPG = moneymanager::MulNumString(moneymanager::Menu2_Nodes.at(row).state,
-                                     kWandLevelFactors.at(wand_level % kLevelsPerWand));
+    MPG = moneymanager::Menu2_Nodes.at(row).state * kWandLevelFactors.at(wand_level % kLevelsPerWand);
     anim.ShowWand(row);
 }
 

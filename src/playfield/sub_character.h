@@ -2,22 +2,23 @@
 
 #include <optional>
 
-#include "economy/money.h"
+#include "economy/moneymanager.h"
 #include "playfield/cloud.h"
 #include "playfield/figure.h"
 
 /// A companion of the main character, who swings along at a cloud of its own. It is hidden until it is owned.
 class SubCharacter {
 public:
-    /// The levels of one row of the wand shop.
-    static constexpr int kLevelsPerWand = 3;
+    /// Its wand levels run through all the rows of the wand shop.
+    static constexpr int kLevelsPerWand = Price_Node::kMaxWandLevel;
+    static constexpr int kMaxWandLevel = kLevelsPerWand * moneymanager::kWandCount - 1;
 
     explicit SubCharacter(int slot);
     virtual ~SubCharacter() = default;
 
     void Update(float seconds);
 
-    void Show() { anim.active = true; }
+    void SetShown(bool shown) { anim.active = shown; }
     bool IsShown() const { return anim.active; }
 
     virtual void OnTouch();

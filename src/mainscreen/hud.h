@@ -8,9 +8,11 @@
 /// These are only the nodes; ingameUI polls the buttons.
 class Hud {
 public:
+    static constexpr Rect kBar{0, 1026, 640, 110};
+
     Hud();
 
-    /// Writes the balances, and keeps each icon just left of its number.
+    /// Writes the two digit strings, and keeps each icon just left of its number.
     void ShowBalances(const std::string& gems, const std::string& wing_gems);
 
 private:

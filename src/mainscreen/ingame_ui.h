@@ -99,6 +99,7 @@ public:
     void OpenMinigamePassShop();
     void OpenNotice();
     void SetLowQualityMode(bool on);
+    static bool IsLowQualityMode();
     /// Darkens the bar and the side tabs.
     void GUI_MenuBlackout() const;
 
@@ -285,15 +286,22 @@ public:
     std::vector<GiftEntry> GiftBox_List;
 
 private:
+    bool IsPanelOrPopupOpen() const;
+    bool IsGiftBoxWaiting() const;
+
     // Each frame.
     void UpdateIdleMode();
     void UpdateHud();
+    void PollBar();
+    void PollFieldButtons();
     void UpdatePage();
     void ScrollToPotionsInReach();
+    void ScrollToCatsCard();
 
     // Drawing.
     void GUI_Page();
     void GUI_Options();
+    void GUI_AccountOptions();
     void GUI_PlayInfo();
     void GUI_Fever() const;
     void GUI_UseJam();
@@ -310,7 +318,10 @@ private:
     /// Greets the player with the notice, the first skin choice and the daily rewards, one after another.
     Routine WaitForRulletToday();
     Routine StartFever();
+    void OfferFeverBooster();
     void LoadDataFromFile();
+    /// Keeps nothing: the ranking war is suspended.
+    Routine RefreshWarCount(std::string count);
     void NuvraUpdateResultForLogout();
     void OnLogoutError(const std::string& status, const std::string& error);
 
@@ -322,6 +333,7 @@ private:
 
     std::string Popup_DeleteData_Input_str{kMemberNumberHint};
     std::string Popup_RebirthRullet_Input_str{kMemberNumberHint};
+    bool is_deleting_account_ = false;
 
     OnUseJamItemBuyDelegate OnUseJamCallback;
     std::string UseJamPopup_Price;

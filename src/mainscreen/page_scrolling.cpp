@@ -1,0 +1,87 @@
+// How far each page's list reaches, and where it opens.
+
+#include <algorithm>
+
+#include "economy/moneymanager.h"
+#include "mainscreen/ingame_ui.h"
+#include "playfield/charactercontrol.h"
+
+namespace {
+
+/// A list of rows of one height, which scrolls until its last `end_height` pixels are at the top of the view.
+struct ListShape {
+    float row_height;
+    float end_height;
+
+    constexpr float OffsetOf(int row) const { return -row_height * static_cast<float>(row); }
+    constexpr float Bound(std::size_t rows) const { return end_height - row_height * static_cast<float>(rows); }
+};
+
+constexpr ListShape kShop{254, 762};
+/// These two have a row for the main character before those that are counted.
+constexpr ListShape kCards{254, 508};
+constexpr ListShape kChooser{146, 584};
+constexpr ListShape kLevelChooser{146, 1168};
+constexpr ListShape kGemShop{190, 760};
+constexpr float kOptionsBound = -120;
+
+constexpr std::size_t kSubCharacters = charactercontrol::GetMaxSubCharacter();
+
+}  // namespace
+
+void ingameUI::UpdatePage() {
+    switch (mState) {
+        case MenuState::Menu1: menu1.MenuScroll(kShop.Bound(moneymanager::Menu1_Nodes.size())); break;
+        case MenuState::Menu2_Sub: menu2_sub.MenuScroll(kCards.Bound(kSubCharacters)); break;
+        case MenuState::Menu2: menu2.MenuScroll(kShop.Bound(moneymanager::Menu2_Nodes.size())); break;
+        case MenuState::Menu3: menu3.MenuScroll(kGemShop.Bound(moneymanager::Menu3_Nodes.size())); break;
+        case MenuState::Menu4: menu4.MenuScroll(kOptionsBound); break;
+        case MenuState::Rullet:
+        case MenuState::RulletToday:
+        case MenuState::RulletPoint:
+        case MenuState::RulletVIP:
+        case MenuState::Rebirth: UpdateRulletButtons(); break;
+        default: break;
+    }
+
+    if (Rullet_RodLevelup_val != -1) rullet_rod.MenuScroll(kChooser.Bound(kSubCharacters));
+    if (isPointRullet_CharLevelup) rullet_char.MenuScroll(kLevelChooser.Bound(kSubCharacters));
+    if (isVIPRullet_CharAddClone) rullet_clone.MenuScroll(kChooser.Bound(kSubCharacters));
+}
+
+float ingameUI::GetMenu2Scroll() const {
+    if (mState == MenuState::Menu2_Sub) return menu2_sub.scroll;
+    return mState == MenuState::Menu2 ? menu2.scroll : 0;
+}
+
+void ingameUI::SetMenu2Scroll() {
+    constexpr int kLevels = Price_Node::kMaxWandLevel;
+    int wand = moneymanager::GetMaxItem2();
+    bool is_complete = moneymanager::Menu2_Nodes[static_cast<std::size_t>(wand)].level == kLevels;
+    if (Menu2_Char_Index > 0) {
+        const int level = charactercontrol::GetSubRodLevel(Menu2_Char_Index - 1);
+        wand = level / kLevels;
+        is_complete = level % kLevels == kLevels - 1;
+    }
+    // Either way, the wand to buy next is the second row on the screen.
+    menu2.JumpTo(kShop.OffsetOf(is_complete ? wand : wand - 1));
+}
+
+void ingameUI::ScrollToPotionsInReach() {
+    const auto& potions = moneymanager::Menu1_Nodes;
+    const auto too_dear =
+        std::ranges::find_if(potions, [](const Price_Node& potion) { return potion.price > moneymanager::GetMoney(); });
+    const int affordable = static_cast<int>(too_dear - potions.begin());
+    menu1.JumpTo(kShop.OffsetOf(too_dear == potions.end() ? affordable : affordable - 1));
+    Menu1_NowItem_Index = std::max(affordable - 1, 0);
+}
+
+void ingameUI::ScrollToCatsCard() {
+    constexpr int kTopCard = 5;
+    menu2_sub.JumpTo(kCards.OffsetOf(kTopCard));
+}
+
+void ingameUI::OpenMinigamePassShop() {
+    menu3.JumpTo(kGemShop.Bound(moneymanager::Menu3_Nodes.size()));
+    OpenMenu3();
+}

@@ -83,7 +83,7 @@ Routine ingameUI::StartFever() {
         co_await NextFrame();
     }
 
-    Character->cloud_anim->FeverExplo();
+    Character->cloud_anim->StartFever();
     CountUp(PlayInfoManager::FeverCount);
     AbilityManager::OnFever();
     GameManager::Instance->RequestServerSaveData();

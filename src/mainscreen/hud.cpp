@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/moneymanager.h"
+#include "playfield/field_layout.h"
 #include "shell/theme.h"
 
 namespace {
@@ -47,7 +48,7 @@ Hud::Hud()
       AutoPause_Message(root_, {100, 500, 440, 130}, "UI/notice_plate"),
       LowQualityMode_Label(root_, {96, 182, 130, 34}, "UI/notice_plate"),
       VIP_Carpet(Node::World(), "UI/vip_carpet",
-                 {.position = {320, kBar.y}, .pivot = kBottomCentre, .depth = kCarpetDepth, .active = false}),
+                 {.position = {320, kBar.y}, .pivot = kBottomCentre, .depth = field_depth::kGround - 1, .active = false}),
       auto_pause_text_(AutoPause_Message, {16, 8, 408, 114},
                        "오랫동안 터치가 없어\n최적화 모드로 전환했습니다.\n화면을 터치하면 돌아옵니다.", kCaption),
       low_quality_text_(LowQualityMode_Label, {6, 0, 118, 34}, "최적화 모드", kCaption.Sized(17)) {

@@ -74,6 +74,11 @@ public:
         return id;
     }
 
+    std::vector<std::string> Texts(std::string_view name) const {
+        Require(std::ranges::all_of(Value(name), &json::is_string), name, "a list of JSON strings");
+        return Value(name).get<std::vector<std::string>>();
+    }
+
     int Whole(std::string_view name, int low, int high) const {
         const json& value = Value(name);
         Require(value.is_number_integer() && value.get<double>() >= low && value.get<double>() <= high, name,
@@ -94,9 +99,14 @@ Settings Read(const Reader& read) {
     settings.save = {read.Key("save.key", 8), read.Key("save.iv", 8)};
     settings.game_server = {read.Host("gameServer.host"), read.Key("gameServer.aesKey", 16),
                             read.Whole("gameServer.localVipLevel", 0, 9)};
-    settings.offerwall = {read.Host("offerwall.host")};
-    settings.messenger = {read.Id("messenger.userId")};
-    settings.video_ads = {read.Value("videoAds.available").get<bool>()};
+    settings.offerwall = {read.Host("offerwall.host"), read.Id("offerwall.appKey")};
+    settings.messenger = {read.Id("messenger.userId"), read.Value("messenger.online").get<bool>()};
+    settings.video_ads = {read.Value("videoAds.available").get<bool>(), read.Id("videoAds.appId")};
+    settings.display_ads = {read.Id("displayAds.popupSpotKey"), read.Id("displayAds.interstitialSpotKey"),
+                            read.Id("displayAds.endingSpotKey")};
+    settings.links = {read.Host("links.helpHost"), read.Host("links.communityHost")};
+    settings.device = {read.Value("device.packageId").get<std::string>(), read.Texts("device.installedPackages")};
+    settings.device.installed_packages.push_back(settings.device.package_id);
     return settings;
 }
 

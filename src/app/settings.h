@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 /// What settings.json holds. An empty host means the built-in stand-in; a host may end in ":port".
 struct Settings {
@@ -21,13 +22,35 @@ struct Settings {
 
     struct {
         std::string host;
+        std::string app_key;
     } offerwall;
 
     struct {
         std::string user_id;
+        /// False plays a phone that can't reach the platform.
+        bool online = true;
     } messenger;
 
     struct {
         bool available = false;
+        std::string app_id;
     } video_ads;
+
+    struct {
+        std::string popup_spot_key;
+        std::string interstitial_spot_key;
+        std::string ending_spot_key;
+    } display_ads;
+
+    /// The sites that open in the browser. Without a host the player is told that there is none.
+    struct {
+        std::string help_host;
+        std::string community_host;
+    } links;
+
+    struct {
+        std::string package_id;
+        /// The game's own included.
+        std::vector<std::string> installed_packages;
+    } device;
 };

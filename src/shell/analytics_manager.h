@@ -89,6 +89,7 @@ private:
     static void onSendCouponSucced(const std::string& message, const std::string& item_key,
                                    const std::string& item_name, int quantity);
     static void onSendCouponFailed(const std::string& message);
+    static Routine ReceiveOnceInGame(std::string json);
     static void mOnReceiveDeeplinkData(const std::string& json);
     static void OnEndingClickListener(bool finish);
 

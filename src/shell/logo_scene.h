@@ -8,6 +8,7 @@
 
 class IntroScreen;
 class SaveChooser;
+class StartPopup;
 class TermsPanel;
 class TitleScreen;
 
@@ -42,13 +43,16 @@ private:
     Routine VersionCheck();
     void HandleBackKey();
     void HandlePopup();
+    bool ShowsTerms() const;
     void HandleLogin();
 
     std::unique_ptr<TitleScreen> title_;
     std::unique_ptr<TermsPanel> terms_;
+    std::unique_ptr<StartPopup> PopupBox;
     std::unique_ptr<SaveChooser> chooser_;
     std::unique_ptr<IntroScreen> intro_;
 
+    /// The terms panel is open, and the player has agreed in this visit.
     bool show_agreement = false;
     bool total_agreement = false;
     int restart_load_count = 0;

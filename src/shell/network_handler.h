@@ -21,13 +21,14 @@ public:
 
     void ServerRequest(std::string url, std::string body) { StartRoutine(DoCall(std::move(url), std::move(body))); }
 
-    /// The handlers, by a key of their owner's choice. One may remove itself while it runs.
+    /// The handlers, by a key of their owner's choice; those below 0 are PostEncrypted's. One may remove itself while
+    /// it runs.
     std::map<int, CallbackDelegateHandler> ResultDelegate;
     std::map<int, ErrorDelegateHandler> ErrorDelegate;
 
 private:
     Routine DoCall(std::string url, std::string body);
 
-    int exchanges_ = 0;
+    int last_key_ = 0;
     InstanceSlot<NetworkHandler> slot_{self, this};
 };

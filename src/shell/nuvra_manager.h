@@ -32,7 +32,7 @@ public:
     static std::string GetPublicData();
     /// Both, for an upload.
     static Messenger::UserData GetUserData() { return {GetPublicData(), GetNuvraSaveData()}; }
-    /// A section of GameManager::ServerSaveData. Throws when its separators are missing or out of order.
+    /// A section of GameManager::ServerSaveData. Throws RecordError when its separators are missing or out of order.
     static std::string SplitNuvraSaveData(int _index);
 
     /// Writes a picture of the screen for a story post, and returns its path.
@@ -45,21 +45,20 @@ private:
     void onInitComplete();
     void onAuthorized(bool authorized);
     void onTokens();
-    void onLoginComplete();
-    void onLoginError(const std::string& status, const std::string& message);
+    static void onLoginError(const std::string& status, const std::string& message);
     void onFriendsComplete();
     void onFriendsError(const std::string& status, const std::string& message);
-    void LoadGameInfo();
+    static void LoadGameInfo();
     void LoadGameUserInfo();
-    void LoadLeaderBoard();
-    void LoadGameFriends();
-    void onGameUserInfoComplete();
+    static void LoadLeaderBoard();
+    static void LoadGameFriends();
+    static void onGameUserInfoComplete();
     void onGameUserInfoError(const std::string& status, const std::string& message);
-    void onLoadGameFriendsComplete();
-    void onLoadGameFriendsError(const std::string& status, const std::string& message);
-    void onUnregisterError(const std::string& status, const std::string& message);
+    static void onLoadGameFriendsComplete();
+    static void onLoadGameFriendsError(const std::string& status, const std::string& message);
+    static void onUnregisterError(const std::string& status, const std::string& message);
     void onDeleteUserInfoComplete();
-    void onDeleteUserInfoError(const std::string& status, const std::string& message);
+    static void onDeleteUserInfoError(const std::string& status, const std::string& message);
 
     /// The login and the token callback both start the chain, but only one friends load is under way at a time.
     bool loading_friends_ = false;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/date_time.h"
-#include "engine/routine.h"
-#include "shell/json_value.h"
+#include "engine/http.h"
+#include "engine/json_value.h"
 
 // Asking the game server:
 //
@@ -60,6 +60,9 @@ struct ServerReply {
     std::string text{};
     JsonValue json{};
 };
+
+/// Posts the bytes to either endpoint and logs what comes back.
+Task<HttpResponse> PostToGameServer(std::string url, std::string bytes);
 
 /// Posts to the plain endpoint. Any number of these may be under way at once.
 Task<ServerReply> PostPlain(RequestBody body);

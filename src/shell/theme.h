@@ -23,6 +23,8 @@ inline constexpr Sound ErrorMessageSound{"Sound/error"};
 
 inline const Picture BlackBG{"UI/black"};
 inline const Picture kPanel{"UI/panel"};
+/// Where a picture that fills the screen goes. Such pictures are wider than the screen.
+inline constexpr Rect kBackdropRect{-60, 0, 760, 1136};
 
 // Texts. Derive others with Sized, Colored and Aligned.
 

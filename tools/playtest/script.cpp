@@ -28,6 +28,14 @@ public:
     Vec2 Point() { return {Number(), Number()}; }
     DateTime Moment() { return Require(DateTime::ParseExact(Text(), "yyyy-MM-dd HH:mm:ss"), "YYYY-MM-DD HH:MM:SS"); }
 
+    Player::From Source() {
+        const std::string_view word = Word();
+        if (word.empty() || word == "local") return Player::From::Local;
+        if (word == "messenger") return Player::From::Messenger;
+        if (word == "chooser") return Player::From::Chooser;
+        throw UnreadableLine("expected local, messenger or chooser");
+    }
+
     float Duration() {
         const float seconds = Number();
         return Require(seconds >= 0 && seconds < 1e9f ? std::optional(seconds) : std::nullopt, "a duration");
@@ -70,6 +78,7 @@ Action ReadCommand(std::string_view line, Player& player, std::ostream& output) 
     };
 
     const std::string_view name = next.Word();
+    if (name == "start") return call(&Player::Start, next.Source());
     if (name == "wait") return call(&Player::Wait, next.Duration());
     if (name == "tap") return call(&Player::Tap, next.Point());
     if (name == "down") return call_with_finger(&Player::Down);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/date_time.h"
 #include "services/local/outages.h"
 #include "services/local/stand_in.h"
 #include "services/messenger.h"
@@ -82,14 +83,23 @@ private:
     };
     /// Nothing when all went well.
     using Outcome = std::optional<Refusal>;
+    using SendTimes = std::map<std::string, DateTime>;
 
+    static constexpr Refusal kStorageFailed{"-9", "데이터를 저장하지 못했습니다."};
+
+    /// Does the work on the next frame and answers with its outcome, unless the call is refused before.
     void Serve(MessengerCall call, Completion done, Error failed, std::function<Outcome()> work);
+    /// The same for a load, whose work can't fail.
+    void Fill(MessengerCall call, Completion done, Error failed, std::function<void()> fill);
     Outcome Admit(MessengerCall call) const;
     /// Changes the account, unless the change can't be kept on disk.
     Outcome Store(const std::function<void(MessengerAccount&)>& change);
     Outcome SetSignedIn(bool signed_in);
+    /// Notes a message to a friend in `sent`, if the friend takes it and has not had one too recently.
+    Outcome Deliver(const std::string& receiver_id, SendTimes MessengerAccount::*sent, double days_between);
     void ListMessages() const;
     std::string AccountFolder() const;
+    std::string AccountPath() const { return AccountFolder() + "/account.json"; }
 
     LocalDialogs& dialogs_;
     std::string user_id_;

@@ -1,0 +1,40 @@
+#include "shell/links.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/text.h"
+#include "services/services.h"
+
+namespace {
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsIdentifier(std::string_view word) {
+    return !word.empty() && IsLetter(word.front()) &&
+           std::ranges::all_of(word, [](char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+}  // namespace
+
+void OpenHelpPage(std::string_view path) {
+    Services::device->OpenSite(Services::settings.help_host, path);
+}
+
+void OpenCommunity() {
+    Services::device->OpenSite(Services::settings.community_host, "/");
+}
+
+void OpenOwnStorePage() {
+    OpenStorePage(Services::settings.package_id);
+}
+
+void OpenStorePage(std::string_view package) {
+    const auto words = Split(package, '.');
+    if (words.size() < 2 || !std::ranges::all_of(words, IsIdentifier)) {
+        return Log::Write("not a package name: \"{:.100}\"", package);
+    }
+    Services::device->OpenAddress(fmt::format("market://details?id={}", package));
+}

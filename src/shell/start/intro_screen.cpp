@@ -1,0 +1,42 @@
+#include "shell/start/intro_screen.h"
+
+#include <array>
+
+#include "engine/clock.h"
+#include "engine/input.h"
+
+namespace {
+
+struct IntroPage {
+    const char* picture;
+    const char* caption;
+};
+
+constexpr std::array IntroImgs{
+    IntroPage{"Start/intro_0", "주머니가 텅 빈 꼬마 마법사에게는\n길기만 한 낡은 마법봉뿐이었어요."},
+    IntroPage{"Start/intro_1", "그런데 구름을 콕 찔렀더니\n하늘에서 돈이 쏟아지지 뭐예요!"},
+};
+
+constexpr float kSkippableAfter = 0.3f;
+constexpr float kPageSeconds = 5;
+constexpr float kClosingSeconds = 0.5f;
+
+}  // namespace
+
+Routine IntroScreen::Play(bool skippable) {
+    TouchToContinue.active = skippable;
+    for (const IntroPage& page : IntroImgs) {
+        picture_.picture = page.picture;
+        caption_.text = page.caption;
+        for (float timer = 0; timer <= kPageSeconds;) {
+            co_await NextFrame();
+            timer += Time::Delta();
+            if (skippable && timer > kSkippableAfter && Input::Pressed()) break;
+        }
+    }
+    co_await Seconds(kClosingSeconds);
+    TouchToContinue.active = false;
+    Nowloading.text = "Now Loading...";
+    // It must reach the screen before the load begins.
+    co_await NextFrame();
+}

@@ -15,6 +15,10 @@ void PrintTo(DateTime time, std::ostream* stream) {
     *stream << time.ToString();
 }
 
+void PrintTo(Money amount, std::ostream* stream) {
+    *stream << amount.number() << ',' << amount.length();
+}
+
 GameTest::GameTest() {
     Log::Redirect([this](std::string_view line) { log_.emplace_back(line); });
 }

@@ -7,13 +7,15 @@
 #include <optional>
 #include <string>
 
+#include "economy/money.h"
 #include "playtest/player.h"
 
 /// "yyyy-MM-dd HH:mm:ss" as a moment.
 DateTime At(std::string_view text);
 
-/// Prints a moment readably in a failed expectation.
+// These print readably in a failed expectation.
 void PrintTo(DateTime time, std::ostream* stream);
+void PrintTo(Money amount, std::ostream* stream);
 
 /// A test of the whole game through a Player, on a data folder of its own. A test may set the managers' state
 /// directly to save itself hours of tapping. It fails if the game reports a fault or lacks a picture.

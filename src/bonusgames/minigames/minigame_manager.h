@@ -69,6 +69,7 @@ private:
     Minigame& OpenGame() const;
     void DrawStartButton();
     void SetRewardInfoLabel();
+    void BeginRun(const StartMinigameDelegate& start);
 
     std::array<std::unique_ptr<Minigame>, 6> games_;
     InstanceSlot<MinigameManager> slot_{Instance, this};

@@ -1,0 +1,79 @@
+#include "bonusgames/minigames/minigame.h"
+
+#include <fmt/core.h>
+
+#include "bonusgames/minigames/minigame_payout.h"
+#include "engine/clock.h"
+#include "engine/input.h"
+
+namespace {
+
+constexpr std::string_view kUnknown = "???";
+constexpr Color kGuideColor{0.5f, 0.5f, 0.5f, 0.5f};
+
+void DrawHeadline(std::string_view text) {
+    gui::Label({10, 230, 620, 50}, text, Minigame::kText.Sized(30).Unwrapped());
+}
+
+}  // namespace
+
+bool Minigame::IsTouchHeld() {
+    return Input::Held() && Time::Delta() > 0;
+}
+
+void Minigame::Drift(float& position, float& direction, float speed, float low, float high) {
+    const float unbounded = position + speed * direction * Time::Delta();
+    position = std::clamp(unbounded, low, high);
+    if (position != unbounded) direction = -direction;
+}
+
+std::string Minigame::MultiplierByTriesPreview() const {
+    std::string preview = "시도횟수\t/\t보상\n";
+    for (int tries = 1; tries <= kBestMultiplierCount; ++tries) {
+        preview += MultiplierLine(tries, kBestMultiplierCount + 1 - tries);
+    }
+    return preview;
+}
+
+std::string Minigame::MultiplierLine(int label, int count) const {
+    return fmt::format("{}회\t/\t{}배\n", label, Grouped(frame_.GetGameRewardRate_Type1(count)));
+}
+
+std::string Minigame::LevelsLine(int label, std::string_view unit, int count) const {
+    return fmt::format("{}{}\t/\t{}층 증축\n", label, unit, Grouped(FloorsOf(frame_.GetGameRewardRate_Type2(count))));
+}
+
+void Minigame::DrawMultiplierHeadline(std::string_view what, Money amount, int count) const {
+    const int rate = frame_.GetGameRewardRate_Type1(count);
+    DrawHeadline(fmt::format("{}이 {} * {}배 !!", what, amount.ToWon(), rate < 0 ? kUnknown : Grouped(rate)));
+}
+
+void Minigame::DrawLevelsHeadline() const {
+    const int floors = FloorsOf(frame_.GetGameRewardRate_Type2(WhileRunning(frame_.ChanceCount, kBestLevelsCount)));
+    if (IsRunning()) {
+        DrawHeadline(fmt::format("건물이 {}층 증축!", floors));
+    } else {
+        DrawHeadline(fmt::format("건물이 최대 {}층까지 증축!", floors == 0 ? kUnknown : std::to_string(floors)));
+    }
+}
+
+void Minigame::DrawPreview(Rect rect) const {
+    gui::Label(rect, frame_.RewardInfo_Label, kText.Sized(15).Unwrapped());
+}
+
+void Minigame::DrawChances(int chances) {
+    gui::Label({0, 695, 640, 67}, fmt::format("기회는 {}번!", chances), kText.Sized(45));
+}
+
+void Minigame::DrawGuide(Rect line) {
+    static const Picture white{"UI/white"};
+    gui::Texture(line, white, kGuideColor);
+}
+
+bool Minigame::ActionButton(Rect rect, std::string_view caption) {
+    return gui::Button(rect, caption, Buy_Money_Button_Img.Sized(20));
+}
+
+void Minigame::ChallengeButton(Rect rect, MinigameManager::StartMinigameDelegate start) const {
+    if (ActionButton(rect, "도전")) frame_.OnStartButton(std::move(start));
+}

@@ -5,6 +5,7 @@
 // The 550 wands share 98 pictures. From row 60 on, each wears the decoration of its band over the picture.
 
 inline constexpr int kFirstDecoratedWand = 60;
+inline constexpr int kWandDecorationCount = 9;
 
 /// Which of the nine decorations belongs to a wand row, from 0. The undecorated rows count to the first band.
 int WandDecorationBand(int row);

@@ -1,0 +1,61 @@
+#include "mainscreen/shop_parts.h"
+
+#include <array>
+
+#include "economy/moneymanager.h"
+#include "engine/preferences.h"
+#include "mainscreen/ingame_ui.h"
+#include "mainscreen/page_frame.h"
+
+namespace {
+
+const std::array<Picture, 10> kPortraits{
+    "Character/portrait_0", "Character/portrait_1", "Character/portrait_2", "Character/portrait_3",
+    "Character/portrait_4", "Character/portrait_5", "Character/portrait_6", "Character/portrait_7",
+    "Character/portrait_8", "Character/portrait_9",
+};
+const std::array<Picture, 2> Menu_Node_BG{"UI/row_0", "UI/row_1"};
+const gui::ButtonStyle kPreviousButton = ButtonStyleOf("UI/prev");
+const gui::ButtonStyle kNextButton = ButtonStyleOf("UI/next");
+
+}  // namespace
+
+const Picture& Menu2_Characters(int card) {
+    return kPortraits.at(card);
+}
+
+void DrawRow(Rect rect, int index, bool with_separator, Color tint) {
+    gui::Texture(rect, Menu_Node_BG[index % 2], tint);
+    if (with_separator) DrawSeparator(rect);
+}
+
+void DrawSeparator(Rect row) {
+    gui::Texture({row.x, row.Bottom() - 4, row.width, 4}, Dotted_Line);
+}
+
+void DrawGemBalance(Color color) {
+    gui::Label({25, 178, 150, 40}, "잼 : " + moneymanager::NumToMoney(moneymanager::GetJam()),
+               TextStyle{.size = 25, .color = color, .align = kMiddleLeft}.Unwrapped());
+}
+
+bool ShowsOneRow() {
+    return Preferences::GetInt("LowQuality") != 0;
+}
+
+void RowArrows(int& row, int row_count) {
+    if (gui::Button({70, 550, 150, 100}, "", kPreviousButton)) row = std::max(row - 1, 0);
+    if (gui::Button({420, 550, 150, 100}, "", kNextButton)) row = std::min(row + 1, row_count - 1);
+}
+
+void Refuse(const std::string& reason) {
+    ingameUI::Instance->SetMessage(reason, {}, true);
+}
+
+void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question) {
+    if (!moneymanager::CompareStr(moneymanager::GetJam(), price)) return Refuse("잼이 부족합니다.");
+    const auto buy = [price, deliver = std::move(deliver)] {
+        moneymanager::SubJam(price);
+        deliver();
+    };
+    ingameUI::Instance->SetJamUsePopup(buy, price, std::move(question), true);
+}

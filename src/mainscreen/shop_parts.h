@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/theme.h"
+
+// What the pages that sell things have in common.
+
+/// A row of the potion shop, the character cards and the wand shop.
+inline constexpr float kShopRowHeight = 254;
+
+/// A line of text on a row.
+inline constexpr TextStyle kRowText = kPanelText.Aligned(kTopLeft).Unwrapped();
+
+/// The tint of what is switched off or not yet earned.
+inline constexpr Color kHalfBright{0.5f, 0.5f, 0.5f, 1};
+
+inline const Picture VIP_BG{"UI/page_vip"};
+
+/// A button whose owner plays a sound of its own.
+inline gui::ButtonStyle SilentButtonOf(const std::string& path) {
+    gui::ButtonStyle style = ButtonStyleOf(path);
+    style.sound = {};
+    return style;
+}
+
+/// The portrait of character card 0 to 9.
+const Picture& Menu2_Characters(int card);
+
+/// The background of a row, whose colour alternates with `index`, and the dotted line at its foot.
+void DrawRow(Rect rect, int index, bool with_separator, Color tint = kWhite);
+void DrawSeparator(Rect row);
+
+/// "잼 : 1,234" at the left of the title band.
+void DrawGemBalance(Color color = kMagenta);
+
+/// In low-quality mode the potion and wand shops show one row at a time, and these arrows turn to the others.
+bool ShowsOneRow();
+void RowArrows(int& row, int row_count);
+
+/// Tells the player why not, in the floating message.
+void Refuse(const std::string& reason);
+
+/// Asks whether to spend `price` gems, with `question` or in the usual words. On yes it takes them and calls `deliver`.
+/// With too few gems it refuses instead.
+void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question = "");

@@ -1,0 +1,39 @@
+#include "mainscreen/wand_progress.h"
+
+#include <array>
+
+#include "economy/moneymanager.h"
+#include "playfield/charactercontrol.h"
+
+namespace {
+
+constexpr int kLevels = Price_Node::kMaxWandLevel;
+constexpr std::array<float, kLevels + 1> kIncomeFactors{1, 1, 2, 5};
+
+}  // namespace
+
+WandProgress WandProgress::OfCard(int card) {
+    if (card == 0) {
+        const int best = moneymanager::GetMaxItem2();
+        return {best, moneymanager::Menu2_Nodes[best].level};
+    }
+    const int steps = charactercontrol::GetSubRodLevel(card - 1);
+    return {steps / kLevels, steps % kLevels + 1};
+}
+
+int WandProgress::NextRow() const {
+    return std::min(level == kLevels ? row + 1 : row, moneymanager::kWandCount - 1);
+}
+
+int WandProgress::LevelOf(int wand_row) const {
+    return wand_row < row ? kLevels : wand_row == row ? level : 0;
+}
+
+Money WandIncome(int row, int level) {
+    return moneymanager::Menu2_Nodes[row].state * kIncomeFactors[std::clamp(level, 0, kLevels)];
+}
+
+Money SubCharacterWandCost(int row, int level) {
+    const Money list_price = moneymanager::Menu2_Nodes[row].price_root * static_cast<float>(1 << level);
+    return list_price * charactercontrol::GetSubBuyRodBonus();
+}

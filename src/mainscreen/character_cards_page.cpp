@@ -101,8 +101,12 @@ private:
     Rect Box() const { return {0, y_, 640, kShopRowHeight}; }
     /// Line 0 to 2 at the left of the buttons.
     Rect Line(int line, float width = 255) const { return {180, y_ + 20 + 45 * static_cast<float>(line), width, 42}; }
-    bool UpperButton(std::string_view caption) const { return gui::Button({440, y_ + 10, 180, 60}, caption, kCardButton); }
-    bool MiddleButton(std::string_view caption) const { return gui::Button({440, y_ + 80, 180, 60}, caption, kCardButton); }
+    bool UpperButton(std::string_view caption) const {
+        return gui::Button({440, y_ + 10, 180, 60}, caption, kCardButton);
+    }
+    bool MiddleButton(std::string_view caption) const {
+        return gui::Button({440, y_ + 80, 180, 60}, caption, kCardButton);
+    }
 
     void DrawMainCharacter() const {
         DrawWandInHand(moneymanager::GetMPG(), 27, 445);
@@ -178,7 +182,8 @@ private:
 
     void DrawLevel(int highest) const {
         const int level = charactercontrol::GetSubCharLevel(slot_);
-        gui::Label(Line(2), level >= highest ? "캐릭터레벨 : MAX" : fmt::format("캐릭터 레벨 : {} / {}", level, highest),
+        gui::Label(Line(2),
+                   level >= highest ? "캐릭터레벨 : MAX" : fmt::format("캐릭터 레벨 : {} / {}", level, highest),
                    kCardText);
     }
 

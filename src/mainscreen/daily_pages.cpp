@@ -39,7 +39,8 @@ void DrawDay(Vec2 corner, const Picture& card, int day, int gems, bool is_receiv
 }
 
 std::string MissionStanding() {
-    constexpr std::string_view kLines = "나의 미션 연속 수행일 수 : {}\n오늘의 미션 보상 : {}\n오늘의 미션 보상까지 : {}";
+    constexpr std::string_view kLines =
+        "나의 미션 연속 수행일 수 : {}\n오늘의 미션 보상 : {}\n오늘의 미션 보상까지 : {}";
     const std::int64_t level = moneymanager::DailyMissionLevel;
     if (level == -1) return fmt::format(kLines, "X", "X", "X");
 

@@ -29,7 +29,8 @@ void ingameUI::GUI_OfferWall() {
     }
     if (WideButton(750, "이벤트 쿠폰 사용하기")) Services::live_ops->ShowCouponDialog(true);
 
-    gui::Label({30, 860, 580, 100},
-               fmt::format("쿠폰이 사용되지 않을 때는\n{} 으로 문의해주세요.", Services::settings.coupon_support_address),
-               kPanelText.Sized(20).Verbatim());
+    gui::Label(
+        {30, 860, 580, 100},
+        fmt::format("쿠폰이 사용되지 않을 때는\n{} 으로 문의해주세요.", Services::settings.coupon_support_address),
+        kPanelText.Sized(20).Verbatim());
 }

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr float kRowHeight = 190;
 constexpr Color kVipRowTint{0.25f, 0.25f, 0.25f, 0.5f};
 
 struct GemItem {
@@ -33,13 +32,13 @@ void ingameUI::GUI_Menu3() {
     const TextStyle text = IsVIPUser ? kRowText.Colored(kWhite) : kRowText;
 
     const gui::Group content(kPageContent);
-    for (const int row : menu3.VisibleRows(kCount, kRowHeight, kPageContent.height)) {
-        const float y = menu3.RowTop(row, kRowHeight);
+    for (const int row : menu3.VisibleRows(kCount, kItemRowHeight, kPageContent.height)) {
+        const float y = menu3.RowTop(row, kItemRowHeight);
         const int number = moneymanager::kFirstGemItem + row;
         const Price_Node& node = moneymanager::Menu3_Nodes[row];
         const std::string price = node.price.number();
 
-        DrawRow({0, y, 640, kRowHeight}, number, row < kCount - 1, IsVIPUser ? kVipRowTint : kWhite);
+        DrawRow({0, y, 640, kItemRowHeight}, number, row < kCount - 1, IsVIPUser ? kVipRowTint : kWhite);
         gui::Texture({50, y + 10, 170, 170}, GetMenu3Icon(number));
         gui::Label({275, y + 20, 355, 40}, node.name, text.Sized(27));
         gui::Label({275, y + 55, 355, 45}, items[row].description, text.Sized(items[row].font_size));

@@ -59,6 +59,7 @@ void ingameUI::Start() {
 
 void ingameUI::Update() {
     if (Input::Pressed() && !IsGiftBoxWaiting() && !ability->isOnUI()) Option_Restore_Message.clear();
+    if (BuyCharLevel_timer < 1) BuyCharLevel_timer += Time::Delta();
     UpdateIdleMode();
     UpdateHud();
     UpdatePage();

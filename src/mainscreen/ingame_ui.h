@@ -295,6 +295,7 @@ private:
     void PollBar();
     void PollFieldButtons();
     void UpdatePage();
+    void RefreshMenu3Texts();
     void ScrollToPotionsInReach();
     void ScrollToCatsCard();
 

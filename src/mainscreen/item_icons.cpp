@@ -28,9 +28,8 @@ Picture ingameUI::GetMenu1Icon(int index) {
 }
 
 Picture ingameUI::GetMenu2Icon(int row) {
-    static const auto Menu2_Icons = Collect(kWandPictureCount, [](int picture) {
-        return Picture(fmt::format("Character/Rod/item_2_{}_0", picture + 1));
-    });
+    static const auto Menu2_Icons = Collect(
+        kWandPictureCount, [](int picture) { return Picture(fmt::format("Character/Rod/item_2_{}_0", picture + 1)); });
     if (row < 0) return {};
     return Menu2_Icons[moneymanager::GetItem2ImgIndex(std::min(row, moneymanager::kWandCount - 1))];
 }
@@ -43,8 +42,7 @@ Picture ingameUI::GetMenu2Extra(int row) {
 }
 
 Picture ingameUI::GetMenu3Icon(int item) {
-    static const auto Menu3_Icons = Collect(kGemShopPictureCount, [](int picture) {
-        return Picture(fmt::format("UI/Menu3_Icon/item_3_{}", picture + 1));
-    });
+    static const auto Menu3_Icons = Collect(
+        kGemShopPictureCount, [](int picture) { return Picture(fmt::format("UI/Menu3_Icon/item_3_{}", picture + 1)); });
     return item >= 0 && item < kGemShopPictureCount ? Menu3_Icons[item] : Picture();
 }

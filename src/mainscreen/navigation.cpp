@@ -59,7 +59,7 @@ void ingameUI::SetMenuOff() {
 }
 
 void ingameUI::OnBackPress() {
-    if (mState == MenuState::Rebirth) return;
+    if (mState == MenuState::Rebirth || minigame->isMinigameProcess) return;
     if (mState == MenuState::Menu2) {
         mState = MenuState::Menu2_Sub;
     } else if (minigame->isOnUI()) {
@@ -73,9 +73,13 @@ void ingameUI::OnBackPress() {
 
 void ingameUI::OpenMenu3() {
     message->ClearUI();
+    RefreshMenu3Texts();
+    mState = MenuState::Menu3;
+}
+
+void ingameUI::RefreshMenu3Texts() {
     Menu3_MPS_Pow = moneymanager::GetRootMPS().ToWon();
     Menu3_Moneybomb_Pow = (moneymanager::GetRootMPS() * kMoneyBombSeconds).ToWon();
-    mState = MenuState::Menu3;
 }
 
 void ingameUI::OpenNotice() {

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "bonusgames/offerwall/brightmoor_manager.h"
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/shop_parts.h"
+#include "mainscreen/wand_progress.h"
 #include "playfield/charactercontrol.h"
 
 namespace {
@@ -17,12 +20,12 @@ struct ListShape {
     constexpr float Bound(std::size_t rows) const { return end_height - row_height * static_cast<float>(rows); }
 };
 
-constexpr ListShape kShop{254, 762};
+constexpr ListShape kShop{kShopRowHeight, 762};
 /// These two have a row for the main character before those that are counted.
-constexpr ListShape kCards{254, 508};
+constexpr ListShape kCards{kShopRowHeight, 508};
 constexpr ListShape kChooser{146, 584};
 constexpr ListShape kLevelChooser{146, 1168};
-constexpr ListShape kGemShop{190, 760};
+constexpr ListShape kItems{kItemRowHeight, 760};
 constexpr float kOptionsBound = -120;
 
 constexpr std::size_t kSubCharacters = charactercontrol::GetMaxSubCharacter();
@@ -34,8 +37,12 @@ void ingameUI::UpdatePage() {
         case MenuState::Menu1: menu1.MenuScroll(kShop.Bound(moneymanager::Menu1_Nodes.size())); break;
         case MenuState::Menu2_Sub: menu2_sub.MenuScroll(kCards.Bound(kSubCharacters)); break;
         case MenuState::Menu2: menu2.MenuScroll(kShop.Bound(moneymanager::Menu2_Nodes.size())); break;
-        case MenuState::Menu3: menu3.MenuScroll(kGemShop.Bound(moneymanager::Menu3_Nodes.size())); break;
+        case MenuState::Menu3: menu3.MenuScroll(kItems.Bound(moneymanager::Menu3_Nodes.size())); break;
         case MenuState::Menu4: menu4.MenuScroll(kOptionsBound); break;
+        case MenuState::GiftBox: gift.MenuScroll(kItems.Bound(GiftBox_List.size())); break;
+        case MenuState::OfferWall_Brightmoor:
+            offerwall.MenuScroll(kItems.Bound(BrightmoorManager::Instance->AdList.size()));
+            break;
         case MenuState::Rullet:
         case MenuState::RulletToday:
         case MenuState::RulletPoint:
@@ -55,16 +62,9 @@ float ingameUI::GetMenu2Scroll() const {
 }
 
 void ingameUI::SetMenu2Scroll() {
-    constexpr int kLevels = Price_Node::kMaxWandLevel;
-    int wand = moneymanager::GetMaxItem2();
-    bool is_complete = moneymanager::Menu2_Nodes[static_cast<std::size_t>(wand)].level == kLevels;
-    if (Menu2_Char_Index > 0) {
-        const int level = charactercontrol::GetSubRodLevel(Menu2_Char_Index - 1);
-        wand = level / kLevels;
-        is_complete = level % kLevels == kLevels - 1;
-    }
+    const WandProgress wand = WandProgress::OfCard(Menu2_Char_Index);
     // Either way, the wand to buy next is the second row on the screen.
-    menu2.JumpTo(kShop.OffsetOf(is_complete ? wand : wand - 1));
+    menu2.JumpTo(kShop.OffsetOf(wand.level == Price_Node::kMaxWandLevel ? wand.row : wand.row - 1));
 }
 
 void ingameUI::ScrollToPotionsInReach() {
@@ -82,6 +82,6 @@ void ingameUI::ScrollToCatsCard() {
 }
 
 void ingameUI::OpenMinigamePassShop() {
-    menu3.JumpTo(kGemShop.Bound(moneymanager::Menu3_Nodes.size()));
+    menu3.JumpTo(kItems.Bound(moneymanager::Menu3_Nodes.size()));
     OpenMenu3();
 }

@@ -60,7 +60,7 @@ void ingameUI::GUI_Menu1() {
     const gui::Group content(kPageContent);
     constexpr int kCount = moneymanager::kPotionCount;
 
-    if (ShowsOneRow()) {
+    if (IsLowQualityMode()) {
         DrawPotion(Menu1_NowItem_Index, {.icon = 242, .texts = 170, .buttons = 325});
         RowArrows(Menu1_NowItem_Index, kCount);
         return;

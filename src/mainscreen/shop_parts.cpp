@@ -3,7 +3,6 @@
 #include <array>
 
 #include "economy/moneymanager.h"
-#include "engine/preferences.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
 
@@ -36,10 +35,6 @@ void DrawSeparator(Rect row) {
 void DrawGemBalance(Color color) {
     gui::Label({25, 178, 150, 40}, "잼 : " + moneymanager::NumToMoney(moneymanager::GetJam()),
                TextStyle{.size = 25, .color = color, .align = kMiddleLeft}.Unwrapped());
-}
-
-bool ShowsOneRow() {
-    return Preferences::GetInt("LowQuality") != 0;
 }
 
 void RowArrows(int& row, int row_count) {

@@ -10,14 +10,14 @@
 
 /// A row of the potion shop, the character cards and the wand shop.
 inline constexpr float kShopRowHeight = 254;
+/// A row of the gem shop, the gift box and the offer list.
+inline constexpr float kItemRowHeight = 190;
 
 /// A line of text on a row.
 inline constexpr TextStyle kRowText = kPanelText.Aligned(kTopLeft).Unwrapped();
 
 /// The tint of what is switched off or not yet earned.
 inline constexpr Color kHalfBright{0.5f, 0.5f, 0.5f, 1};
-
-inline const Picture VIP_BG{"UI/page_vip"};
 
 /// A button whose owner plays a sound of its own.
 inline gui::ButtonStyle SilentButtonOf(const std::string& path) {
@@ -37,7 +37,6 @@ void DrawSeparator(Rect row);
 void DrawGemBalance(Color color = kMagenta);
 
 /// In low-quality mode the potion and wand shops show one row at a time, and these arrows turn to the others.
-bool ShowsOneRow();
 void RowArrows(int& row, int row_count);
 
 /// Tells the player why not, in the floating message.

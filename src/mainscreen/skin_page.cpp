@@ -37,8 +37,8 @@ struct Purchase {
     bool shows_picture = false;
 };
 
-constexpr Purchase kItem{"100", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 구입!", AnalyticsManager::onBuyAutoTouch,
-                         true};
+constexpr Purchase kItem{"100", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 구입!",
+                         AnalyticsManager::onBuyAutoTouch, true};
 constexpr Purchase kUseTime{"10", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 사용시간 증가!",
                             AnalyticsManager::onBuyAutoTouchLevel};
 constexpr Purchase kRechargeTime{"10", &charactercontrol::UpgradeAutoGaugeRecoverTime, "퀼브룩 충전시간 감소!",
@@ -99,9 +99,11 @@ void DrawOwnedItem(bool is_off) {
 
 void DrawItemForSale() {
     gui::Label({30, 745, 580, 80},
-               "누르고만 있어도 자동으로 구름을 찔러주는 퀼브룩\n힘들게 두들기지말고 이젠 누르기만 하세요!", kPanelText);
+               "누르고만 있어도 자동으로 구름을 찔러주는 퀼브룩\n힘들게 두들기지말고 이젠 누르기만 하세요!",
+               kPanelText);
     if (!charactercontrol::isCanOpenSub(charactercontrol::kAutoTouchItem)) {
-        gui::Label({30, 850, 580, 100}, fmt::format("구입조건 : 터치 1만회 이상\n(현재 {}회)", PlayInfoManager::ClickCount),
+        gui::Label({30, 850, 580, 100},
+                   fmt::format("구입조건 : 터치 1만회 이상\n(현재 {}회)", PlayInfoManager::ClickCount),
                    kPanelText.Sized(30));
     } else if (PriceButton({175, 865, 290, 71}, "구입하기", kItem)) {
         Offer(kItem);

@@ -23,10 +23,10 @@ void ingameUI::GUI_VIP() {
     }
 
     gui::Texture({240, 30, 160, 120}, kCrown);
-    gui::Label({30, 165, 580, 50},
-               IsVIPUser ? "당신은 VIP 유저입니다. VIP LEVEL : " + std::to_string(VIP_Level)
-                         : "당신은 VIP 유저가 아닙니다.",
-               kNote);
+    gui::Label(
+        {30, 165, 580, 50},
+        IsVIPUser ? "당신은 VIP 유저입니다. VIP LEVEL : " + std::to_string(VIP_Level) : "당신은 VIP 유저가 아닙니다.",
+        kNote);
     gui::Label({30, 250, 580, 110}, "VIP 혜택 1.\nVIP 레벨에 따라 잼 구입 보너스 지급", kBenefit);
     gui::Label({30, 385, 580, 110}, "VIP 혜택 2.\n10배 강력한 VIP 전용 룰렛 제공", kBenefit);
     gui::Label({30, 530, 580, 50}, "더 많은 VIP 혜택을 위해 계속 준비중!", kNote);

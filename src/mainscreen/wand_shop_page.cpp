@@ -67,7 +67,7 @@ void ingameUI::GUI_Menu2() {
     const WandShelf shelf(Menu2_Char_Index);
     constexpr int kCount = moneymanager::kWandCount;
 
-    if (ShowsOneRow()) {
+    if (IsLowQualityMode()) {
         shelf.Offer(Menu2_NowItem_Index, 170, 420);
         DrawLyingWand({19, 299, 600, 89}, Menu2_NowItem_Index);
         RowArrows(Menu2_NowItem_Index, kCount);

@@ -91,6 +91,8 @@ public:
     // Sub-characters and clones. Whoever sells these takes the price first and saves afterwards.
 
     static constexpr int GetMaxSubCharacter() { return kSlotCount; }
+    /// Whether the sub-character stands on the field.
+    static bool IsSubShown(int slot);
     static int GetSubRodLevel(int slot);
     static int GetSubCharLevel(int slot);
     static int GetSubCloneLevel(int slot);
@@ -199,7 +201,6 @@ public:
 private:
     /// One level more, within the bounds whatever a record has brought.
     static int Raised(int level, int lowest, int highest) { return std::clamp(level, lowest - 1, highest - 1) + 1; }
-    static bool IsSubShown(int slot);
     static bool IsAutoTouchOn();
 
     void SubCharactersInit();

@@ -14,6 +14,7 @@ struct ServiceSettings {
     std::string offerwall_app_key;
     std::string help_host;
     std::string community_host;
+    std::string coupon_support_address;
     std::string package_id;
     std::string popup_spot_key;
     std::string interstitial_spot_key;

@@ -113,7 +113,8 @@ void BaseballGame::Draw() {
 void BaseballGame::DrawNumberButton(int number) {
     const int column = (number - 1) % 2, row = (number - 1) / 2;
     const Rect rect{100 + 100 * static_cast<float>(column), 380 + 100 * static_cast<float>(row), 70, 70};
-    const auto place = static_cast<std::size_t>(std::ranges::find(Baseball_SelectNum, number) - Baseball_SelectNum.begin());
+    const auto place =
+        static_cast<std::size_t>(std::ranges::find(Baseball_SelectNum, number) - Baseball_SelectNum.begin());
     const gui::ButtonStyle& style = place < kPickedButtons.size() ? kPickedButtons[place] : Buy_Money_Button_Img;
     if (gui::Button(rect, std::to_string(number), style) && IsRunning()) TogglePick(Baseball_SelectNum, number);
 }

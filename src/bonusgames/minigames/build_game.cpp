@@ -124,7 +124,8 @@ void BuildGame::Pay() {
     MinigameManager::Sound_Shine.Play();
     if (plates == kPlateCount) PayBestRecordBonus(PlayInfoManager::Minigame3_BestRewardCount);
     frame_.UI->SetPopup(fmt::format("{}\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다{}",
-                                    isFail ? "아이쿠!" : "와우 완벽해요!", plates, FloorsOf(levels), isFail ? "." : "!"));
+                                    isFail ? "아이쿠!" : "와우 완벽해요!", plates, FloorsOf(levels),
+                                    isFail ? "." : "!"));
     Builder::SetLevelUp(levels);
     CountUp(RankWarInfoManager::Today_Minigame3, levels);
     frame_.isMinigameProcess = false;

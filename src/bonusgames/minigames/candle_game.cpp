@@ -125,7 +125,8 @@ void CandleGame::Draw() {
     DrawLyingWand({Candle_rod_left, Candle_rod_height - 34, kRodSize.x, kRodSize.y}, moneymanager::GetMaxItem2());
 
     if (IsRunning()) {
-        gui::Label({0, 300, 640, 100}, fmt::format("{} / {}", frame_.ChanceCount, kShots), kText.Sized(45).Colored(kRed));
+        gui::Label({0, 300, 640, 100}, fmt::format("{} / {}", frame_.ChanceCount, kShots),
+                   kText.Sized(45).Colored(kRed));
     } else {
         ChallengeButton({170, 300, 300, 60}, [this] { frame_.StartRoutine(StartCandleGame()); });
     }

@@ -124,7 +124,8 @@ Routine LadderGame::MoveMarker(Vec2 to) {
 void LadderGame::SettlePrize(int slot) {
     const auto prize = static_cast<LadderPrize>(slot);
     MinigameManager::Sound_Shine.Play();
-    frame_.UI->SetPopup(fmt::format("{} 상품에 당첨되었습니다!\n계속해서 보상 양을 정해봅시다!", ProductOf(prize).name));
+    frame_.UI->SetPopup(
+        fmt::format("{} 상품에 당첨되었습니다!\n계속해서 보상 양을 정해봅시다!", ProductOf(prize).name));
     StartLadderGame(prize);
 }
 
@@ -141,7 +142,8 @@ void LadderGame::SettleAmount(int slot) {
             break;
         case LadderPrize::WingGems:
             ui.SetPopup(fmt::format("날개잼이 {}개만큼 주어집니다!", rate));
-            PlayInfoManager::RulletPoint = moneymanager::AddNumString(PlayInfoManager::RulletPoint, std::to_string(rate));
+            PlayInfoManager::RulletPoint =
+                moneymanager::AddNumString(PlayInfoManager::RulletPoint, std::to_string(rate));
             break;
         case LadderPrize::None: break;
     }

@@ -64,7 +64,8 @@ Routine UpdownGame::UpdownResultAction() {
     MinigameManager::Sound_Error.Play();
     for (int bounce = 0; bounce < kBounces; ++bounce) {
         for (const std::size_t side : {kLeft, kRight}) {
-            Updown_ResultLabel_height[side] = Updown_Val[side] < Updown_ResultVal[side] ? -kBounceHeight : kBounceHeight;
+            Updown_ResultLabel_height[side] =
+                Updown_Val[side] < Updown_ResultVal[side] ? -kBounceHeight : kBounceHeight;
         }
         co_await Seconds(kBounceSeconds);
         Updown_ResultLabel_height = {};

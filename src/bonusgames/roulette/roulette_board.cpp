@@ -22,8 +22,6 @@ constexpr TextStyle kResultStyle{.size = 20, .align = kCentre, .wrap = false};
 constexpr Color kIdleTab{0.8f, 0.8f, 0.8f, 1};
 constexpr Color kIdleVipTab{0.5f, 0.5f, 0.5f, 1};
 
-const Picture VIP_BG{"UI/page_vip"};
-
 }  // namespace
 
 StartButton::StartButton(Node& parent, float x, const std::string& look, std::string caption_text,

@@ -38,6 +38,7 @@ Game::Game(const Settings& settings, Desktop& desktop)
         .offerwall_app_key = settings.offerwall.app_key,
         .help_host = settings.links.help_host,
         .community_host = settings.links.community_host,
+        .coupon_support_address = settings.links.coupon_support_address,
         .package_id = settings.device.package_id,
         .popup_spot_key = settings.display_ads.popup_spot_key,
         .interstitial_spot_key = settings.display_ads.interstitial_spot_key,

@@ -104,7 +104,8 @@ Settings Read(const Reader& read) {
     settings.video_ads = {read.Value("videoAds.available").get<bool>(), read.Id("videoAds.appId")};
     settings.display_ads = {read.Id("displayAds.popupSpotKey"), read.Id("displayAds.interstitialSpotKey"),
                             read.Id("displayAds.endingSpotKey")};
-    settings.links = {read.Host("links.helpHost"), read.Host("links.communityHost")};
+    settings.links = {read.Host("links.helpHost"), read.Host("links.communityHost"),
+                      read.Value("links.couponSupportAddress").get<std::string>()};
     settings.device = {read.Value("device.packageId").get<std::string>(), read.Texts("device.installedPackages")};
     settings.device.installed_packages.push_back(settings.device.package_id);
     return settings;

@@ -46,6 +46,8 @@ struct Settings {
     struct {
         std::string help_host;
         std::string community_host;
+        /// Where to write when a coupon fails.
+        std::string coupon_support_address;
     } links;
 
     struct {

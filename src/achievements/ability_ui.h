@@ -64,9 +64,9 @@ public:
     /// A draw is waiting for the server.
     bool isADcheckProcess = false;
 
-private:
     static constexpr Sound NewAbilitySound{"Sound/new_achievement"};
 
+private:
     void PollDrawButtons();
     void PollIcons();
 

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "bonusgames/two_finger_catch.h"
+#include "engine/audio.h"
 #include "engine/component.h"
 
 /// The two wing gems that appear in a fever, to be caught with a finger on each.
 class RulletPointManager : public Component {
 public:
+    static inline RulletPointManager* Instance = nullptr;
+
+    static constexpr Sound AppearSound{"Sound/pickup_appear"};
+    static constexpr Sound DisappearSound{"Sound/pickup_catch"};
+
     RulletPointManager();
-    ~RulletPointManager() override;
 
     void Update() override;
 
@@ -16,10 +22,21 @@ public:
     void OnEndFever();
     void SetOffObject();
     /// While they are up the main screen counts them as an open menu.
-    bool IsOnObject() const;
-
-    static inline RulletPointManager* Instance = nullptr;
+    bool IsOnObject() const { return pickups_.IsShown(); }
 
 private:
+    struct WingGem {
+        explicit WingGem(TwoFingerCatch::Target& target);
+
+        Sprite glow;
+        Sprite gem;
+        Text gain;
+    };
+
     InstanceSlot<RulletPointManager> slot_{Instance, this};
+    TwoFingerCatch pickups_;
+    std::array<WingGem, 2> gems_;
+    ScreenPicture WarningText;
+    Text hint_;
+    RoutineHandle expiry_;
 };

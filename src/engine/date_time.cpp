@@ -13,7 +13,7 @@ namespace {
 
 namespace chrono = std::chrono;
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr std::int64_t kTicksPerSecond = DateTime::kTicksPerSecond;
 constexpr std::int64_t kTicksPerHour = kTicksPerSecond * 3600;
 constexpr std::int64_t kTicksPerDay = kTicksPerHour * 24;
 constexpr chrono::sys_days kFirstDay = chrono::year{1} / 1 / 1;
@@ -158,4 +158,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         if (const auto time = ParseExact(WithoutIsoTail(text), form)) return time;
     }
     return ParseTwelveHourForm(text);
+}
+
+std::string FormatTimeSpan(std::int64_t ticks) {
+    if (ticks < 0) return '-' + FormatTimeSpan(-ticks);
+    const std::int64_t seconds = ticks % kTicksPerDay / kTicksPerSecond;
+    std::string text = fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+    if (ticks >= kTicksPerDay) text = fmt::format("{}.{}", ticks / kTicksPerDay, text);
+    if (ticks % kTicksPerSecond != 0) text += fmt::format(".{:07}", ticks % kTicksPerSecond);
+    return text;
 }

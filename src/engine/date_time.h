@@ -19,6 +19,8 @@ public:
         int second = 0;
     };
 
+    static constexpr std::int64_t kTicksPerSecond = 10'000'000;
+
     /// The smallest value.
     constexpr DateTime() = default;
     static constexpr DateTime Min() { return {}; }
@@ -56,3 +58,6 @@ private:
 
     std::int64_t ticks_ = 0;
 };
+
+/// A length of time as "-d.hh:mm:ss.fffffff". The sign, the days and the fraction show only where there are any.
+std::string FormatTimeSpan(std::int64_t ticks);

@@ -26,11 +26,13 @@ HttpRequest HttpRequest::Post(std::string url, std::string bytes) {
 
 HttpRequest HttpRequest::PostForm(std::string url,
                                   std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
-    std::string form;
-    for (const auto& [name, value] : fields) {
-        form += fmt::format("{}{}={}", form.empty() ? "" : "&", PercentEncode(name), PercentEncode(value));
-    }
-    return {std::move(url), std::move(form), "application/x-www-form-urlencoded"};
+    HttpRequest request{std::move(url), "", "application/x-www-form-urlencoded"};
+    for (const auto& [name, value] : fields) request.AddField(name, value);
+    return request;
+}
+
+void HttpRequest::AddField(std::string_view name, std::string_view value) {
+    *body += fmt::format("{}{}={}", body->empty() ? "" : "&", PercentEncode(name), PercentEncode(value));
 }
 
 Task<HttpResponse> HttpClient::Fetch(HttpRequest request) {

@@ -14,6 +14,9 @@ struct HttpRequest {
     static HttpRequest PostForm(std::string url,
                                 std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
+    /// Adds one more field to a form.
+    void AddField(std::string_view name, std::string_view value);
+
     std::string url;
     /// Nothing for a GET.
     std::optional<std::string> body;

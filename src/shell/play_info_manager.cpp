@@ -43,14 +43,8 @@ bool IsMinigame(int number) {
     return number >= 1 && number <= std::ssize(kPlaysLeft);
 }
 
-void RefillAllowances() {
-    Info::RulletPoint_TodayLeftCount = Info::RulletPoint_MaxCount;
-    for (std::uint32_t* plays : kPlaysLeft) *plays = Info::Minigame_MaxCount;
-    for (std::uint32_t* rewards : kBestRewardsLeft) *rewards = Info::Minigame_MaxBestReward;
-}
-
 /// Until the scene has started, the bingo game has no card and the loaded one is still the player's.
-std::string BingoCard() {
+std::string BingoField() {
     const std::string card = BingoManager::GetSaveData();
     return card.empty() && Info::Instance ? Info::Instance->BingoSaveData : card;
 }
@@ -109,6 +103,12 @@ void PlayInfoManager::SubMinigameCount(int minigame) {
     if (IsMinigame(minigame)) CountUp(*kPlaysLeft[minigame - 1], -1);
 }
 
+void PlayInfoManager::RefillAllowances() {
+    RulletPoint_TodayLeftCount = RulletPoint_MaxCount;
+    for (std::uint32_t* plays : kPlaysLeft) *plays = Minigame_MaxCount;
+    for (std::uint32_t* rewards : kBestRewardsLeft) *rewards = Minigame_MaxBestReward;
+}
+
 void PlayInfoManager::SetZero() {
     for (std::uint32_t* counter : kLeadingCounters) *counter = 0;
     OutrunCount = FingerTouchCount = 0;
@@ -122,7 +122,7 @@ std::string PlayInfoManager::GetSaveData() {
     fields << UseJamCount << OutrunCount << FingerTouchCount << Clock::Now();
     fields << RulletPoint << RulletPoint_TodayLeftCount << RulletPointRefreshTime.Format(kDayForm);
     for (const std::uint32_t* allowance : kAllowancesOfGames1To5) fields << *allowance;
-    fields << BingoCard() << Minigame6_TodayLeftCount << Minigame6_BestRewardCount << Minigame_Pass;
+    fields << BingoField() << Minigame6_TodayLeftCount << Minigame6_BestRewardCount << Minigame_Pass;
     return fields.Text();
 }
 

@@ -28,6 +28,8 @@ public:
     static std::uint32_t GetMinigameCount(int minigame);
     static void SubMinigameCount(int minigame);
 
+    /// Gives back all of the day's spins, plays and best-record bonuses.
+    static void RefillAllowances();
     /// Back to the start values, but for the two dates.
     static void SetZero();
 

@@ -12,6 +12,7 @@ inline constexpr Color kInk = Color::Hex(0x5B3A24);
 inline constexpr Color kGold = Color::Hex(0xFFE98A);
 /// Text on the cream panels and rows.
 inline constexpr Color kPanelTextColor{0.54f, 0.53f, 0.43f, 1};
+inline constexpr Color kDarkTextColor{0.22f, 0.22f, 0.23f, 1};
 
 // Sounds.
 

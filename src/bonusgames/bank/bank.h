@@ -1,20 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
+#include "bonusgames/bank/bank_views.h"
 #include "engine/component.h"
-#include "engine/date_time.h"
+#include "shell/side_panel.h"
 
 class ingameUI;
-struct BankViews;
 
 /// The bank's side panel: deposits that earn interest, the stock gamble, and withdrawals.
 /// The account itself is kept by moneymanager.
 class Bank : public Component {
 public:
-    Bank();
-    ~Bank() override;
+    static inline Bank* Instance = nullptr;
 
     void Load() override;
     void Update() override;
@@ -24,18 +22,58 @@ public:
     /// Does nothing while the panel waits for the server or for a stock's result.
     void SetMenu(bool show);
     /// Whether the account is on show, and not the choice of deposits. A dialog over it makes no difference.
-    bool IsStandardViewShown() const;
+    bool IsStandardViewShown() const { return StandardView.active; }
     /// How far the panel has slid out, which is where its tab begins.
-    float SlideX() const;
+    float SlideX() const { return panel_.Edge(); }
 
     // The interest period, before the achievements shorten it.
     static float GetInterestSeconds();
     static float GetInterestMinutse() { return GetInterestSeconds() / 60; }
 
-    static inline Bank* Instance = nullptr;
     bool isShow = false;
 
 private:
+    // The panel's two views (bank.cpp).
+    void UpdateStandardView();
+    void UpdateDepositView();
+    void ShowDepositView(bool show);
+    void SetInfoLabel();
+    void Refuse(const std::string& reason) const;
+    /// The period in minutes, and a base rate in percent, with the achievements' bonuses.
+    static std::string MinutesText();
+    static std::string PercentText(float base_rate);
+    /// What the player's VIP level adds to the rate of the present deposit.
+    float InterestBonus() const;
+
+    // Depositing (bank_deposit.cpp).
+    void OpenDepositCheck(DepositKind kind);
+    std::string TermsText(DepositKind kind) const;
+    void UpdateDepositCheck();
+    void OfferVideoDeposit(DepositKind kind);
+    Routine RequestDeposit(DepositKind kind, bool _isUseJma, bool _isHalf);
+    void ScheduleCapNotice(DateTime server_now) const;
+
+    // Paying out (bank_withdrawal.cpp).
+    void RequeestWidthdraw();
+    void UpdateMessageView();
+    void CloseMessageView();
+    void PayWithdrawal();
+    Routine StartGamble();
+
     InstanceSlot<Bank> slot_{Instance, this};
-    std::unique_ptr<BankViews> views_;
+    ingameUI* UI = nullptr;
+
+    SidePanel panel_{SidePanel::kBank};
+    BankStandardView StandardView{panel_.Content()};
+    BankDepositView DepositView{panel_.Content()};
+    BankDepositCheckView DepositCheckView;
+    BankMessageView WidthdrawView;
+
+    /// The message view asks whether to withdraw `Widthdraw_Money`.
+    bool isWidthdraw = false;
+    Money Widthdraw_Money;
+    /// The message view shows a stock's result.
+    bool isGambleEnd = false;
+    /// The real time at which stocks may be bought again.
+    double LastGamebelTime = -1;
 };

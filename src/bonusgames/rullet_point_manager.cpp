@@ -1,0 +1,65 @@
+#include "bonusgames/rullet_point_manager.h"
+
+#include "economy/moneymanager.h"
+#include "shell/play_info_manager.h"
+#include "shell/theme.h"
+
+namespace {
+
+constexpr std::string_view kWingGemsPerCatch = "2";
+constexpr float kSecondsAfterFever = 10;
+
+const std::array<Picture, 4> kWingBeat{"Pickup/wing_gem_0", "Pickup/wing_gem_1", "Pickup/wing_gem_2",
+                                       "Pickup/wing_gem_1"};
+constexpr float kPicturesPerSecond = 10;
+
+}  // namespace
+
+RulletPointManager::WingGem::WingGem(TwoFingerCatch::Target& target)
+    : glow(target.body, "Bingo/sparkle"),
+      gem(target.body, kWingBeat[0]),
+      gain(target.plus, {44, -20, 50, 40}, "+1", kCaption.Sized(30)) {}
+
+RulletPointManager::RulletPointManager()
+    : pickups_({.reach = 85, .plus = "Pickup/plus", .plus_fades = false}),
+      gems_{WingGem(pickups_.Upper()), WingGem(pickups_.Lower())},
+      WarningText(Node::Overlay(), {60, 532, 520, 72}, "Pickup/hint"),
+      hint_(WarningText, {96, 4, 410, 64},
+            "날개잼 두 개를 두 손가락으로 동시에 터치!\n마우스는 하나를 우클릭, 다른 하나를 좌클릭",
+            kCaption.Sized(21).Unwrapped()) {
+    WarningText.depth = depth::kPickups;
+    WarningText.active = false;
+}
+
+void RulletPointManager::Update() {
+    if (pickups_.Update()) {
+        DisappearSound.Play();
+        PlayInfoManager::RulletPoint = moneymanager::AddNumString(PlayInfoManager::RulletPoint, kWingGemsPerCatch);
+        WarningText.active = false;
+    }
+    if (!IsOnObject()) return;
+
+    const auto beat = static_cast<std::size_t>(pickups_.Age() * kPicturesPerSecond);
+    for (WingGem& wing_gem : gems_) {
+        wing_gem.gem.picture = kWingBeat[beat % kWingBeat.size()];
+        wing_gem.glow.rotation = 40 * pickups_.Age();
+    }
+}
+
+void RulletPointManager::SetObject() {
+    // The last fever's countdown must not take this fever's pickups away.
+    expiry_.Stop();
+    AppearSound.Play();
+    pickups_.Show();
+    WarningText.active = true;
+}
+
+void RulletPointManager::OnEndFever() {
+    expiry_.Stop();
+    expiry_ = CallAfter(kSecondsAfterFever, [this] { SetOffObject(); });
+}
+
+void RulletPointManager::SetOffObject() {
+    pickups_.Hide();
+    WarningText.active = false;
+}

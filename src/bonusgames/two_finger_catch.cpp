@@ -1,0 +1,81 @@
+#include "bonusgames/two_finger_catch.h"
+
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/screen_rate.h"
+#include "shell/theme.h"
+
+namespace {
+
+// Where the targets appear, in world units from the middle of the screen.
+constexpr float kSideways = 2.5f;
+constexpr float kNearest = 2;
+constexpr float kFarthest = 6;
+
+constexpr float kSwellSeconds = 0.15f;
+constexpr float kPlusSeconds = 0.9f;
+constexpr float kPlusRise = 50;
+
+Vec2 RandomPlace(float lowest, float highest) {
+    const float x = Random::Between(-kSideways, kSideways);
+    return SpriteObject::ToReference({x, Random::Between(lowest, highest)});
+}
+
+}  // namespace
+
+TwoFingerCatch::Target::Target(const Picture& plus_picture)
+    : root(Node::Overlay(), {.depth = depth::kPickups, .active = false}),
+      body(root),
+      plus(Node::Overlay(), plus_picture, {.depth = depth::kPickups, .active = false}) {}
+
+void TwoFingerCatch::Show() {
+    Upper().root.position = RandomPlace(kNearest, kFarthest);
+    Lower().root.position = RandomPlace(-kFarthest, -kNearest);
+    for (Target& target : targets_) {
+        target.root.active = true;
+        target.plus.active = false;
+    }
+    age_ = 0;
+    Pose();
+}
+
+void TwoFingerCatch::Hide() {
+    for (Target& target : targets_) target.root.active = target.plus.active = false;
+}
+
+bool TwoFingerCatch::Update() {
+    if (!IsShown() && !Upper().plus.active) return false;
+    age_ += Time::Delta();
+
+    // The targets lie too far apart for one finger to touch both.
+    const bool caught = IsShown() && IsTouched(Upper()) && IsTouched(Lower());
+    if (caught) {
+        for (Target& target : targets_) {
+            target.root.active = false;
+            target.plus.active = true;
+        }
+        age_ = 0;
+    }
+    Pose();
+    return caught;
+}
+
+bool TwoFingerCatch::IsTouched(const Target& target) const {
+    return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
+        return (touch.position - target.root.position).Length() <= look_.reach;
+    });
+}
+
+void TwoFingerCatch::Pose() {
+    const float swell = Lerp(0.4f, 1, age_ / kSwellSeconds);
+    const float rise_left = Lerp(1, 0, age_ / kPlusSeconds);
+    for (Target& target : targets_) {
+        target.body.scale = target.plus.scale = {swell, swell};
+        target.body.position.y = 5 * std::sin(5 * age_);
+        target.plus.position = target.root.position - Vec2{0, kPlusRise * (1 - rise_left * rise_left)};
+        if (!look_.plus_fades) continue;
+        target.plus.tint = kWhite.WithAlpha(Lerp(0, 1, 2 * rise_left));
+        if (rise_left == 0) target.plus.active = false;
+    }
+}

@@ -13,6 +13,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/cloud.h"
+#include "playfield/field_layout.h"
 #include "playfield/moneyapear.h"
 #include "services/messenger.h"
 #include "shell/ads_manager.h"
@@ -26,8 +27,6 @@ constexpr float kFull = 100;
 constexpr float FeverUpRate = 0.2f;
 /// A loaded gauge stays below full, so that only a hit starts a fever.
 constexpr float kMostLoaded = 99.9f;
-/// How long the cloud bursts before the rain begins.
-constexpr float kBurstSeconds = 0.85f;
 /// Empties the gauge in the 4.5 seconds that the rain lasts.
 constexpr float kDrainPerSecond = 22.222221f;
 
@@ -83,11 +82,11 @@ Routine ingameUI::StartFever() {
         co_await NextFrame();
     }
 
-    Character->cloud_anim->StartFever();
+    Character->cloud_anim->FeverExplo();
     CountUp(PlayInfoManager::FeverCount);
     AbilityManager::OnFever();
     GameManager::Instance->RequestServerSaveData();
-    co_await Seconds(kBurstSeconds);
+    co_await Seconds(kFeverBurstSeconds);
 
     moneyapear::Instance->StartFever();
     Character->SetFever();

@@ -43,6 +43,10 @@ Cloud::Cloud(Node& parent, Node::Options options, Faces faces, float idle_second
                   const float push = Wobble(progress);
                   Pose(progress < 0.45f ? faces_.hit : faces_.idle, 9 * push, 0.09f * push);
               }};
+    explo_ = {.name = "cloud_explo", .length = kFeverBurstSeconds, .pose = [this](float progress) {
+                  Pose(faces_.hit, 0, 0, 4 * progress * Wave(9 * progress));
+                  body_.scale = body_.scale * (1 + 0.25f * progress * progress);
+              }};
     fever_ = {.name = "cloud_fever", .length = kFeverSeconds, .pose = [this](float progress) {
                   const float beat = progress * kFeverBounces;
                   Pose(faces_.fever, 8 * Wave(beat), -0.06f * Wave(beat), 5 * Wave(beat / 2));

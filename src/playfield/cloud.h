@@ -14,6 +14,8 @@ public:
 
     /// A poke. A cloud in a fever takes no notice.
     void Click();
+    /// Swells and trembles, just before a fever's rain.
+    void FeverExplo() { animator_.Play(explo_); }
     void StartFever() { animator_.Play(fever_); }
     bool IsInFever() const { return animator_.IsPlaying(fever_.name); }
 
@@ -35,7 +37,7 @@ private:
     Node root_;
     Sprite body_;
     Sprite face_;
-    Clip idle_, click_, fever_;
+    Clip idle_, click_, explo_, fever_;
     Animator animator_;
     float since_click_ = 1;
 };

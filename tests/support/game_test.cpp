@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "engine/log.h"
+#include "mainscreen/ingame_ui.h"
+#include "social/nuvra_ui.h"
 
 DateTime At(std::string_view text) {
     return DateTime::Parse(text).value();
@@ -17,6 +19,29 @@ void PrintTo(DateTime time, std::ostream* stream) {
 
 void PrintTo(Money amount, std::ostream* stream) {
     *stream << amount.number() << ',' << amount.length();
+}
+
+void ReachPlayField(Player& player) {
+    constexpr Vec2 kCloseButton{600, 197};
+    constexpr int kMostGreetings = 30;
+
+    player.Start();
+    const ingameUI& ui = *ingameUI::Instance;
+    for (int greeting = 0; greeting < kMostGreetings; ++greeting) {
+        player.Wait(0.05);
+        if (player.Sees("닫기")) {
+            player.Press("닫기");
+        } else if (player.Sees("튜토리얼 끝내기")) {
+            player.Press("튜토리얼 끝내기");
+        } else if (ui.isOnPopup()) {
+            player.Press("예");
+        } else if (ui.isOnMenu()) {
+            player.Tap(kCloseButton);
+        } else if (ui.nuvra->enabled) {
+            return;
+        }
+    }
+    throw PlayFailure("the play field did not come free");
 }
 
 GameTest::GameTest() {
@@ -34,6 +59,11 @@ void GameTest::TearDown() {
 
 Player& GameTest::Launch() {
     return player_.emplace(options);
+}
+
+Player& GameTest::LaunchPlaying() {
+    ReachPlayField(Launch());
+    return *player_;
 }
 
 void GameTest::EarlierRun(const std::function<void(Player&)>& run) {

@@ -17,6 +17,10 @@ DateTime At(std::string_view text);
 void PrintTo(DateTime time, std::ostream* stream);
 void PrintTo(Money amount, std::ostream* stream);
 
+/// Starts the game, skips the tutorial and closes all that greets the player, by the real buttons. It returns on a
+/// free play field. The day's gift has then been paid, and the attendance spin is still due.
+void ReachPlayField(Player& player);
+
 /// A test of the whole game through a Player, on a data folder of its own. A test may set the managers' state
 /// directly to save itself hours of tapping. It fails if the game reports a fault or lacks a picture.
 class GameTest : public testing::Test {
@@ -27,6 +31,8 @@ protected:
 
     /// Starts the app with `options`, once in a process.
     Player& Launch();
+    /// Launch, then ReachPlayField.
+    Player& LaunchPlaying();
 
     /// Plays an earlier run of the app on the same data folder, in a process of its own, so that only its files
     /// reach the test. The app is killed at the end unless `run` quits it. Call this before Launch.

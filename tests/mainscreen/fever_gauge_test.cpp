@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "economy/moneymanager.h"
 #include "economy/save_file.h"
 #include "mainscreen/ingame_ui.h"

@@ -115,3 +115,10 @@ void ingameUI::OnLogoutError(const std::string& status, const std::string& error
     SetPopup(fmt::format(Popup_str_Logout_Fail, status, error));
     LogoutProcess = false;
 }
+
+void ingameUI::OnLeavingFailed() {
+    if (Popup_Message == Popup_str_Logout_Wait) SetPopup("");
+    LogoutProcess = false;
+    Popup_DeleteData_Input_str = kMemberNumberHint;
+    is_deleting_account_ = false;
+}

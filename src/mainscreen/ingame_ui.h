@@ -139,8 +139,6 @@ public:
     /// `price` gems, which is then up to the callback. Unless `selectable`, it can only be confirmed.
     void SetJamUsePopup(OnUseJamItemBuyDelegate callback, std::string price, std::string label, bool selectable);
     bool isOnJamusePopup() const { return OnUseJamCallback != nullptr; }
-    /// Lets the player try again, or leave, after the messenger has refused to delete the account.
-    void OnDeleteUserFailed();
 
     std::string Popup_Message;
     std::string SetNickname_Label;
@@ -169,6 +167,8 @@ public:
     void onPostStoryError(const std::string& status, const std::string& error);
     /// Uploads the game to the messenger and then logs out.
     void NuvraUpdateUserForLogout();
+    /// Lets the player try again, or play on, after the messenger has refused a logout or the account's deletion.
+    void OnLeavingFailed();
 
     bool IsVIPUser = false;
     /// -1 until the server has answered.

@@ -88,9 +88,7 @@ void ingameUI::GUI_Options() {
         Time::SetScale(1);
         mState = MenuState::PlayInfo;
     }
-    if (gui::Button({26, 334, 170, 72}, "고객센터", Buy_Money_Button_Img)) {
-        Services::device->OpenSite(Services::settings.community_host, "/Maplecrest/help");
-    }
+    if (gui::Button({26, 334, 170, 72}, "고객센터", Buy_Money_Button_Img)) OpenCustomerCentre();
     if (gui::Button({210, 334, 170, 72}, "금빛사랑방", Buy_Money_Button_Img)) OpenCommunity();
 
     gui::Label({424, 240, 190, 30}, "누브라 서버 저장간격", kOptionText.Sized(15));

@@ -73,11 +73,6 @@ void ingameUI::GUI_DeleteDataPopup() {
     }
 }
 
-void ingameUI::OnDeleteUserFailed() {
-    Popup_DeleteData_Input_str = kMemberNumberHint;
-    is_deleting_account_ = false;
-}
-
 void ingameUI::GUI_RebirthPopup() {
     DrawWarning(Popup_str_RulletRebirthCheck, 19);
     gui::TextField(kMemberNumberField, Popup_RebirthRullet_Input_str, kTextField);

@@ -24,7 +24,11 @@ void OpenHelpPage(std::string_view path) {
 }
 
 void OpenCommunity() {
-    Services::device->OpenSite(Services::settings.community_host, "/");
+    Services::device->OpenSite(Services::settings.community_host, "/Maplecrest");
+}
+
+void OpenCustomerCentre() {
+    Services::device->OpenSite(Services::settings.community_host, "/Maplecrest/help");
 }
 
 void OpenOwnStorePage() {

@@ -6,7 +6,9 @@
 
 /// `path` begins with "/".
 void OpenHelpPage(std::string_view path = "/Maplecrest/customer/faq");
+/// The users' site: its front page and its help page.
 void OpenCommunity();
+void OpenCustomerCentre();
 
 /// The store's page of this game, and of another app. What is not a package name is logged and opens nothing.
 void OpenOwnStorePage();

@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/stage.h"
+#include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/support_obj_manager.h"
@@ -170,6 +171,7 @@ void NuvraManager::Unregister() {
 void NuvraManager::onUnregisterError(const std::string& /*status*/, const std::string& /*message*/) {
     Log::Line("onUnregisterError");
     Services::messenger->ShowAlertMessage("로그아웃에 실패하였습니다.\n네트워크 상태를 확인해주세요.");
+    if (ingameUI::Instance) ingameUI::Instance->OnLeavingFailed();
 }
 
 void NuvraManager::DeleteUser() {
@@ -195,6 +197,7 @@ void NuvraManager::onDeleteUserInfoComplete() {
 void NuvraManager::onDeleteUserInfoError(const std::string& /*status*/, const std::string& /*message*/) {
     Log::Line("onDeleteUserInfoError");
     Services::messenger->ShowAlertMessage("계정탈퇴에 실패하였습니다.\n네트워크 상태를 확인해주세요.");
+    if (ingameUI::Instance) ingameUI::Instance->OnLeavingFailed();
 }
 
 // What is uploaded.

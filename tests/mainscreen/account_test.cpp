@@ -60,6 +60,11 @@ TEST_F(Account, ALogoutThatFailsAtAnyStepCanBeTriedAgain) {
         player.Until("에러코드 : -77");
         player.Press("예");
     }
+    messenger.Fail(MessengerCall::Logout, "-77", 1);
+    Confirm("로그아웃");
+    player.Until("로그아웃에 실패하였습니다.");
+    player.Press("닫기");
+
     Confirm("로그아웃");
     AwaitStartScene();
 }

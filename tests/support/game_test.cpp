@@ -33,6 +33,8 @@ void ReachPlayField(Player& player) {
             player.Press("닫기");
         } else if (player.Sees("튜토리얼 끝내기")) {
             player.Press("튜토리얼 끝내기");
+        } else if (player.Sees("야호!")) {
+            player.Press("야호!");
         } else if (ui.isOnPopup()) {
             player.Press("예");
         } else if (ui.isOnMenu()) {

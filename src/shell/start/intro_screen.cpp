@@ -13,8 +13,8 @@ struct IntroPage {
 };
 
 constexpr std::array IntroImgs{
-    IntroPage{"Start/intro_0", "주머니가 텅 빈 꼬마 마법사에게는\n길기만 한 낡은 마법봉뿐이었어요."},
-    IntroPage{"Start/intro_1", "그런데 구름을 콕 찔렀더니\n하늘에서 돈이 쏟아지지 뭐예요!"},
+    IntroPage{"Start/intro_0", "어느 밤, 주머니가 텅 빈 꼬마 마법사에게\n구름이 마법봉 하나를 떨어뜨려 주었어요."},
+    IntroPage{"Start/intro_1", "그 마법봉으로 구름을 콕 찔렀더니\n하늘에서 돈이 쏟아지지 뭐예요!"},
 };
 
 constexpr float kSkippableAfter = 0.3f;

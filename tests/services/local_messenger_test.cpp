@@ -58,7 +58,8 @@ TEST_F(LocalMessengerTest, TenStoriesADayAreKeptAsFiles) {
 
     player_->SetClock(At("2026-03-03 00:00:00"));
     EXPECT_EQ(Answer(&Messenger::PostStory, "글", picture), "ok");
-    EXPECT_EQ(Files::Read(data_folder.Path() + "/messenger/account-1000000001/stories/20260303-000000-1.png"), "pixels");
+    EXPECT_EQ(Files::Read(data_folder.Path() + "/messenger/account-1000000001/stories/20260303-000000-1.png"),
+              "pixels");
 }
 
 TEST_F(LocalMessengerTest, AGiftCanBeAcceptedOnce) {

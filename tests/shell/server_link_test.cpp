@@ -69,7 +69,8 @@ TEST_F(ServerLinkTest, ThePlainEndpointGetsTheExactBytesAndEvenARefusalRefillsTh
 TEST_F(ServerLinkTest, TheEncryptedEndpointSpeaksBase64OfAes) {
     // Both texts were made with `openssl enc -aes-128-ecb -base64` under the default key.
     const LoopbackServer server([replies = 0](const auto&) mutable {
-        return LoopbackServer::Reply{replies++ == 0 ? "wqID31C6F2SuZgs0APv0GfSoMKsvx/nQPxZed0jagUY=" : "bm90IGEgY2lwaGVy"};
+        return LoopbackServer::Reply{replies++ == 0 ? "wqID31C6F2SuZgs0APv0GfSoMKsvx/nQPxZed0jagUY="
+                                                    : "bm90IGEgY2lwaGVy"};
     });
     Player& player = LaunchAgainst(server.Host());
     const RequestBody body = RequestBody("protocolScoreRankR").WithUserID();

@@ -17,10 +17,10 @@ class GameShellTest : public GameTest {};
 TEST_F(GameShellTest, PaysEachSecondAndSavesEachHalfMinuteOfGameTime) {
     Player& player = LaunchPlaying();
     const std::string path = moneymanager::SaveDataPath;
-    moneymanager::money_per_sec = Money("100");
+    moneymanager::money_per_sec = Money("2");
     moneymanager::total_money = {};
     player.Wait(3.02);
-    EXPECT_EQ(moneymanager::GetMoney(), Money("300"));
+    EXPECT_EQ(moneymanager::GetMoney(), Money("6"));
 
     Files::Remove(path);
     player.WaitUntil([&] { return Files::Exists(path); });

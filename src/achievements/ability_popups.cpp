@@ -56,7 +56,7 @@ void DrawCard(const AbilityManager::Ability& ability) {
     gui::Label(OnCard({24, 8, 504, 92}), ability.name, kName);
     gui::Texture(OnCard({24, 94, 504, 4}), kDottedLine);
     gui::Texture(kIcon, ability.Icon, ability.isComplete() ? kWhite : kLockedIcon);
-    gui::Label(OnCard({160, 110, 372, 172}),
+    gui::Label(OnCard({160, 112, 372, 160}),
                fmt::format("해금조건 : {}\n\n보유효과 : {}", ability.explain_get, ability.explain_ability),
                kExplanation);
 }

@@ -8,7 +8,10 @@
 #include "economy/moneymanager.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/page_frame.h"
+#include "mainscreen/shop_parts.h"
 #include "playfield/charactercontrol.h"
+#include "playfield/sub_character.h"
 #include "shell/network_constant.h"
 #include "shell/theme.h"
 #include "social/rank_war_info_manager.h"
@@ -20,10 +23,10 @@ constexpr int kMainCard = 0;
 constexpr int kCatCard = charactercontrol::kCatSlot + 1;
 constexpr int kCards = charactercontrol::GetMaxSubCharacter() + 1;
 
-constexpr Rect kList{45, 238, 550, 730};
+constexpr Rect kList{45, 238, 543, 730};
 constexpr float kRowHeight = 146;
 constexpr Vec2 kPortraitSize{223, 270};
-constexpr TextStyle kRowText{.size = 18, .color = {0.53f, 0.52f, 0.54f, 1}, .align = kMiddleLeft};
+constexpr TextStyle kRowLabel{.size = 18, .color = {0.53f, 0.52f, 0.54f, 1}, .align = kMiddleLeft};
 
 constexpr const char* kCatName = "귀여운 고양이";
 constexpr const char* kNotOpened = "캐릭터 미개방";
@@ -46,26 +49,22 @@ struct Chooser {
     const char* emblem;
 };
 
-Picture Portrait(int card) {
-    return "Character/portrait_" + std::to_string(card);
-}
-
 bool IsOwned(int card) {
     return card == kMainCard || charactercontrol::GetSubRodLevel(card - 1) != charactercontrol::kNotOwned;
 }
 
 /// Returns whether the row was picked.
 bool DrawRow(const Chooser& chooser, const Row& row, float y) {
-    gui::Texture({20, y + 5, 111, 135}, Portrait(row.card));
-    gui::Label({150, y, 222, kRowHeight}, row.label, kRowText);
-    gui::Texture({16, y + kRowHeight - 2, kList.width - 32, 4}, "UI/dotted_line");
+    gui::Texture({20, y + 5, 111, 135}, Menu2_Characters(row.card));
+    gui::Label({150, y, 222, kRowHeight}, row.label, kRowLabel);
+    gui::Texture({16, y + kRowHeight - 2, kList.width - 32, 4}, Dotted_Line);
     if (row.offer == Row::Nothing) return false;
 
     const Rect button{380, y + 43, 150, 60};
     if (row.offer == Row::Open) return gui::Button(button, chooser.pick, Buy_Money_Button_Img.Sized(20));
     gui::Texture(button, kGrayButton.normal);
     gui::Label(button, row.offer == Row::Locked ? kNotOpened : chooser.at_the_top, kCaption.Sized(20));
-    if (row.offer == Row::Locked) Shade({4, y, kList.width - 8, kRowHeight}, 0.25f);
+    if (row.offer == Row::Locked) Shade({7, y, kList.width - 7, kRowHeight}, 0.25f);
     return false;
 }
 
@@ -78,11 +77,13 @@ std::optional<int> Choose(const ingameUI& ui, const Chooser& chooser, const Scro
     gui::Texture({45, 168, 550, 70}, "UI/title_strip");
     gui::Texture({170, 171, 300, 64}, chooser.emblem);
 
-    gui::Group group(kList);
+    // Five rows fill the view exactly, so only the bar tells that there are more.
+    float offset = -list.scroll;
+    gui::ScrollView view(kList, offset, kRowHeight * static_cast<float>(chooser.row_count), "Roulette/scroll_bar", 8);
     std::optional<int> picked;
     for (const int index : list.VisibleRows(chooser.row_count, kRowHeight, kList.height)) {
         const Row row = chooser.row_at(index);
-        if (DrawRow(chooser, row, list.RowTop(index, kRowHeight))) picked = row.card;
+        if (DrawRow(chooser, row, kRowHeight * static_cast<float>(index))) picked = row.card;
     }
     return picked;
 }
@@ -96,14 +97,11 @@ void SavePick() {
 
 int WandRowOf(int card) {
     if (card == kMainCard) return moneymanager::GetMaxItem2();
-    return charactercontrol::GetSubRodLevel(card - 1) / Price_Node::kMaxWandLevel;
+    return charactercontrol::GetSubRodLevel(card - 1) / SubCharacter::kLevelsPerWand;
 }
 
 Money MoneyPerTouchOf(int card) {
-    if (card == kMainCard) return moneymanager::GetMPG();
-    constexpr std::array<float, Price_Node::kMaxWandLevel> kStepFactors{1, 2, 5};
-    const int step = charactercontrol::GetSubRodLevel(card - 1) % Price_Node::kMaxWandLevel;
-    return moneymanager::Menu2_Nodes.at(WandRowOf(card)).state * kStepFactors.at(step);
+    return card == kMainCard ? moneymanager::GetMPG() : charactercontrol::Instance->SubCharacters.at(card - 1)->MPG;
 }
 
 Row WandRow(int card) {
@@ -172,14 +170,14 @@ void ingameUI::GUI_Choosers() {
     if (isPointRullet_CharLevelup) {
         if (const auto card = Choose(*this, kLevelChooser, rullet_char)) {
             charactercontrol::BuySubLevel(*card - 1);
-            SetMessage("캐릭터 레벨 업!", Portrait(*card), false, kPortraitSize.x, kPortraitSize.y);
+            SetMessage("캐릭터 레벨 업!", Menu2_Characters(*card), false, kPortraitSize.x, kPortraitSize.y);
             SavePick();
             isPointRullet_CharLevelup = false;
         }
     } else if (isVIPRullet_CharAddClone) {
         if (const auto card = Choose(*this, kCloneChooser, rullet_clone)) {
             Character->BuySubClone(*card);
-            SetMessage("캐릭터 복제!", Portrait(*card), false, kPortraitSize.x, kPortraitSize.y);
+            SetMessage("캐릭터 복제!", Menu2_Characters(*card), false, kPortraitSize.x, kPortraitSize.y);
             SavePick();
             isVIPRullet_CharAddClone = false;
         }

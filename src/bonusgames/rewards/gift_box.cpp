@@ -62,6 +62,11 @@ Routine ingameUI::RequestReceiptGift(double _idx) {
     Option_Restore_Message = "잠시 기다려주십시오";
     const RequestBody body = RequestBody("protocolGiftListU").WithUserID().With("idx", fmt::format("{}", _idx));
     const ServerReply reply = co_await PostPlain(body);
+    if (reply.status == ServerReply::Status::Unreachable) {
+        Log::Write("on error: {}", reply.error);
+    } else {
+        Log::Write("on request receipt gift: {:.200}", reply.text);
+    }
     if (!reply.Succeeded()) {
         Option_Restore_Message =
             reply.FailureText("잼 지급 정보 요청을 실패하였습니다. 네트워크 환경을 확인하고 다시 시도해주십시오.");

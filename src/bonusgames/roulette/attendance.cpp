@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kNoticePicture = 1;
+const Picture kMessageIllustration{"UI/daily_gift"};
 
 /// Tests the rule by the device's clock, and words the answer for the message box.
 bool CheckAttendance(ingameUI& ui) {
@@ -81,7 +82,8 @@ void ingameUI::GUI_Rullet_Today() {
         gui::Blocker(kScreen);
         Shade();
         gui::Texture({70, 268, 500, 600}, kPanel);
-        gui::Label({100, 290, 440, 400}, TodayRullet_Popup_Message, kPanelText);
+        gui::Texture({180, 320, 280, 180}, kMessageIllustration);
+        gui::Label({100, 510, 440, 170}, TodayRullet_Popup_Message, kPanelText);
         if (gui::Button({175, 700, 291, 72}, "확인", button)) {
             today_request.Stop();
             isTodayRullet_Requesting = false;

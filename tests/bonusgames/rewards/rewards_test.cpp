@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "bonusgames/roulette/reward_fixture.h"
 #include "shell/analytics_manager.h"
 
@@ -41,7 +43,7 @@ TEST_F(DailyRewards, SevenGiftsOverSevenDates) {
 
     UI().SetVip(1);
     EXPECT_THAT(ClaimGift(first_day.AddDays(40)), HasSubstr("모든 출석 보상을 받았습니다!"));
-    player->Expect("잼 1200개 획득!!");
+    player->Until("잼 1200개 획득!!");
     EXPECT_THAT(ClaimGift(first_day.AddDays(41)), HasSubstr("이미 모든 보상을 받으셨습니다!"));
     EXPECT_EQ(moneymanager::Jam, "1480");
 }
@@ -144,7 +146,10 @@ TEST_F(CatErrand, BringsOneOfEightThingsButNoneThatNobodyCanTake) {
 
 class GiftBox : public RewardTest {
 protected:
-    void SetUp() override { Begin(); }
+    void SetUp() override {
+        Begin();
+        moneymanager::total_money = {};
+    }
 
     std::string Receive(std::string reply) {
         Server().replies["protocolGiftListU"] = std::move(reply);
@@ -164,7 +169,7 @@ protected:
 
 TEST_F(GiftBox, PaysEachKindAndTakesTheNewList) {
     ReceiveGift(1, "90");
-    EXPECT_THAT(Server().last_request, HasSubstr(R"("idx": "12")"));
+    EXPECT_THAT(Server().last_request, HasSubstr(R"("idx":"12")"));
     ReceiveGift(2, "123,50");
     ReceiveGift(4, "4");
     ReceiveGift(5, "005");

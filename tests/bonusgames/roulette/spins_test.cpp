@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "bonusgames/roulette/reward_fixture.h"
 #include "shell/analytics_manager.h"
 #include "social/rank_war_info_manager.h"
@@ -126,14 +128,14 @@ TEST_F(Spins, NothingInterruptsASpinAndItsMessageShowsTheSum) {
     AwaitPrize();
     EXPECT_EQ(UI().mState, Page::Rullet);
     EXPECT_EQ(moneymanager::Jam, "990");
-    player->Expect("보유금 5배 당첨!\n\n3만원 * 5배\n = 15만원");
+    player->Until("보유금 5배 당첨!\n\n3만원 * 5배\n = 15만원");
 }
 
 TEST_F(Spins, TooFewGemsLeadToTheGemShop) {
     moneymanager::Jam = "39";
     OpenTab("VIP");
     player->Press("돌리기");
-    player->Expect("잼이 부족합니다.");
+    player->Until("잼이 부족합니다.");
     player->Absent("돌리기");
     EXPECT_EQ(UI().mState, Page::Menu3);
     EXPECT_EQ(moneymanager::Jam, "39");
@@ -160,7 +162,7 @@ TEST_F(Spins, TheWandChooserRaisesWhoeverIsPicked) {
     Spin(4);
     player->Back();
     player->Tap({500, 238 + 2 * 146 + 73});
-    player->Expect("마법봉 레벨 업!");
+    player->Until("마법봉 레벨 업!");
     EXPECT_EQ(charactercontrol::GetSubRodLevel(1), 3);
 
     Spin(4);
@@ -196,7 +198,7 @@ TEST_F(Spins, AWandPrizeFallsThroughLevelAndCloneToFloors) {
     player->Press("예");
     OpenTab("VIP");
     Spin(4);
-    player->Expect("건물 30층 증축!");
+    player->Until("건물 30층 증축!");
     player->Press("예");
     OpenTab("출석");
     Spin(4);

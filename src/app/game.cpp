@@ -11,6 +11,7 @@
 #include "shell/network_constant.h"
 #include "shell/network_handler.h"
 #include "shell/scene_names.h"
+#include "shell/sound_manager.h"
 
 Game::Game(const Settings& settings, Desktop& desktop)
     : messenger(Stage::AddPersistent<LocalMessenger>(dialogs, settings.messenger.user_id, settings.messenger.online)),
@@ -20,6 +21,7 @@ Game::Game(const Settings& settings, Desktop& desktop)
       video_ads(dialogs, settings.video_ads.available),
       device(dialogs, desktop, settings.device.installed_packages) {
     Preferences::Load();
+    SoundManager::SetEffectsEnable();
     SaveFile::SetCipher(settings.save.key, settings.save.iv);
     NetworkConstant::Configure(settings.game_server.host, settings.game_server.aes_key);
 

@@ -69,11 +69,11 @@ void ingameUI::OfferFeverBooster() {
         mAdsManager::OnGetRewardCallback = WhileAlive(boost);
         if (!mAdsManager::ShowAds()) rain.FeverAdBooster = 1;
     };
-    SetJamUsePopup(watch_video, "",
-                   fmt::format("광고를 볼때마다 피버효과가 200배씩 증가합니다!\n이번 {0}배 -> 다음 {1}배\n(최대 900배)",
-                               rain.FeverAdBoostStack * kBoostPerStack,
-                               NextBoostStack(rain.FeverAdBoostStack) * kBoostPerStack),
-                   true);
+    SetJamUsePopup(
+        watch_video, "",
+        fmt::format("광고를 볼때마다 피버효과가 200배씩 증가합니다!\n이번 {0}배 -> 다음 {1}배\n(최대 900배)",
+                    rain.FeverAdBoostStack * kBoostPerStack, NextBoostStack(rain.FeverAdBoostStack) * kBoostPerStack),
+        true);
 }
 
 Routine ingameUI::StartFever() {

@@ -47,8 +47,9 @@ Hud::Hud()
       RulletPointText(RulletPointPlate, kCounterNumber, "", kCounterText),
       AutoPause_Message(root_, {100, 500, 440, 130}, "UI/notice_plate"),
       LowQualityMode_Label(root_, {96, 182, 130, 34}, "UI/notice_plate"),
-      VIP_Carpet(Node::World(), "UI/vip_carpet",
-                 {.position = {320, kBar.y}, .pivot = kBottomCentre, .depth = field_depth::kGround - 1, .active = false}),
+      VIP_Carpet(
+          Node::World(), "UI/vip_carpet",
+          {.position = {320, kBar.y}, .pivot = kBottomCentre, .depth = field_depth::kGround - 1, .active = false}),
       auto_pause_text_(AutoPause_Message, {16, 8, 408, 114},
                        "오랫동안 터치가 없어\n최적화 모드로 전환했습니다.\n화면을 터치하면 돌아옵니다.", kCaption),
       low_quality_text_(LowQualityMode_Label, {6, 0, 118, 34}, "최적화 모드", kCaption.Sized(17)) {

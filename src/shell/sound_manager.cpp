@@ -13,8 +13,12 @@ SoundManager::~SoundManager() {
     Audio::StopMusic();
 }
 
-void SoundManager::SetSoundEnable() {
+void SoundManager::SetEffectsEnable() {
     Audio::EnableEffects(Preferences::GetInt(kEffectsOffKey) == 0);
+}
+
+void SoundManager::SetSoundEnable() {
+    SetEffectsEnable();
     if (Preferences::GetInt(kMusicOffKey) == 0) {
         Audio::PlayMusic(SoundBGM);
     } else {

@@ -19,6 +19,8 @@ public:
 
     /// Applies the two preferences.
     static void SetSoundEnable();
+    /// Applies the one for the effects, which the start scenes have too.
+    static void SetEffectsEnable();
 
 private:
     InstanceSlot<SoundManager> slot_{Instance, this};

@@ -1,3 +1,4 @@
+#include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "economy/save_file.h"
 #include "engine/stage.h"
@@ -35,6 +36,7 @@ protected:
 };
 
 TEST_F(Account, TheMessengerCopyBringsBackTheGameThatLoggedOut) {
+    AbilityManager::Instance->enabled = false;
     moneymanager::AddMoney("123456789");
     Builder::SetLevelUp(3);
     player.Press("설정");
@@ -114,7 +116,8 @@ TEST_F(Account, AVipLevelSetsThePriceTheCarpetAndTheInterest) {
 TEST_F(Account, AStoryPostTellsHowItWent) {
     player.Press("설정");
     player.Press("통계");
-    for (const auto& [status, text] : {std::pair{"-20", "10회를 초과하였습니다."}, {"-1", "포스팅에 실패하였습니다."}}) {
+    for (const auto& [status, text] :
+         {std::pair{"-20", "10회를 초과하였습니다."}, {"-1", "포스팅에 실패하였습니다."}}) {
         messenger.Fail(MessengerCall::PostStory, status, 1);
         player.Press("자랑하기");
         player.Until(text);

@@ -1,3 +1,4 @@
+#include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
 #include "engine/preferences.h"
@@ -14,6 +15,9 @@ using enum ingameUI::MenuState;
 
 class Navigation : public GameTest {
 protected:
+    /// The states that these tests set up would be announced as achievements.
+    Navigation() { AbilityManager::Instance->enabled = false; }
+
     Player& player = LaunchPlaying();
     ingameUI& ui = *ingameUI::Instance;
 
@@ -35,8 +39,8 @@ TEST_F(Navigation, TheBarSwitchesPagesExceptFromTheGemShop) {
 
 TEST_F(Navigation, BackLeadsWhereEachPageSays) {
     ui.Menu2_Char_Index = 0;
-    for (const auto& [from, to] : {std::pair{Menu2, Menu2_Sub}, {Rebirth, Rebirth}, {RulletToday, RulletToday},
-                                   {PlayInfo, None}, {VIP, None}}) {
+    for (const auto& [from, to] :
+         {std::pair{Menu2, Menu2_Sub}, {Rebirth, Rebirth}, {RulletToday, RulletToday}, {PlayInfo, None}, {VIP, None}}) {
         ui.mState = from;
         player.Back();
         EXPECT_EQ(ui.mState, to);
@@ -84,8 +88,9 @@ TEST_F(Navigation, AListFollowsTheFingerAndCoastsAfterAFling) {
 }
 
 TEST_F(Navigation, IdlenessLowersTheQualityUntilTheNextTouchButKeepsThePlayersChoice) {
-    const auto idle = [&](double seconds) { player.StandIns().stage.Frame(seconds); };
-    for (int second = 0; second < 6010; ++second) idle(0.1);
+    player.Wait(595);
+    EXPECT_TRUE(moneyapear::isShow);
+    player.Wait(6);
     player.Expect("최적화 모드로 전환");
     EXPECT_FALSE(moneyapear::isShow);
     player.Tap({320, 700});
@@ -93,7 +98,7 @@ TEST_F(Navigation, IdlenessLowersTheQualityUntilTheNextTouchButKeepsThePlayersCh
     EXPECT_TRUE(moneyapear::isShow);
 
     ui.SetLowQualityMode(true);
-    for (int second = 0; second < 6010; ++second) idle(0.1);
+    player.Wait(601);
     player.Tap({320, 700});
     EXPECT_FALSE(moneyapear::isShow);
 }

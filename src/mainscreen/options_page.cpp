@@ -59,8 +59,9 @@ void SoundToggle(Vec2 corner, std::string_view label, std::string_view off_key) 
 }
 
 void DrawSections() {
+    constexpr Rect kInsideRim{3, 0, 634, kContentHeight};
     for (const Rect band : {Rect{0, 215, 640, 220}, Rect{0, 535, 640, 115}, Rect{0, 770, 640, 112}}) {
-        gui::Texture(band, kBand);
+        gui::Texture(band.Intersection(kInsideRim), kBand);
         gui::Texture({0, band.y - 2, 640, 4}, Dotted_Line);
         gui::Texture({0, band.Bottom() - 2, 640, 4}, Dotted_Line);
     }

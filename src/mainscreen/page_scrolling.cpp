@@ -63,8 +63,8 @@ float ingameUI::GetMenu2Scroll() const {
 
 void ingameUI::SetMenu2Scroll() {
     const WandProgress wand = WandProgress::OfCard(Menu2_Char_Index);
-    // Either way, the wand to buy next is the second row on the screen.
-    menu2.JumpTo(kShop.OffsetOf(wand.level == Price_Node::kMaxWandLevel ? wand.row : wand.row - 1));
+    // The wand to buy next is the second row on the screen, unless it is the first of all.
+    menu2.JumpTo(kShop.OffsetOf(wand.level == Price_Node::kMaxWandLevel ? wand.row : std::max(wand.row - 1, 0)));
 }
 
 void ingameUI::ScrollToPotionsInReach() {

@@ -28,9 +28,15 @@ void CoverScreen() {
     Shade();
 }
 
+/// The rim lies outside `face`, which the buttons use almost to its edge.
+void DrawPanel(Rect face) {
+    constexpr float kRim = 12;
+    gui::Texture(face.Grown(kRim), kPanel);
+}
+
 /// The tall panel of the two steps that can't be undone.
 void DrawWarning(std::string_view text, float font_size) {
-    gui::Texture({70, 168, 500, 800}, kPanel);
+    DrawPanel({70, 168, 500, 800});
     gui::Label({100, 188, 440, 400}, text, kPopupText.Colored(kRed).Sized(font_size));
 }
 
@@ -90,7 +96,7 @@ void ingameUI::GUI_RebirthPopup() {
 
 void ingameUI::GUI_NicknamePopup() {
     Shade();
-    gui::Texture(kPopupPanel, kPanel);
+    DrawPanel(kPopupPanel);
     gui::Label({110, 410, 420, 270}, Popup_str_SetNickname, kPopupText.Sized(20).Aligned(kTopCentre));
     if (PopupButton(kLeft, 643, "설정")) SubmitNickname();
     gui::TextField({120, 525, 400, 100}, SetNickname_Label, kTextField);
@@ -98,7 +104,7 @@ void ingameUI::GUI_NicknamePopup() {
 }
 
 void ingameUI::GUI_PlainPopup() {
-    gui::Texture(kPopupPanel, kPanel);
+    DrawPanel(kPopupPanel);
     gui::Label({110, 373, 420, 270}, Popup_Message, kPopupText.Sized(Popup_Message == Popup_str_NotVIP ? 18 : 22));
     if (Popup_Message == Popup_str_Wait) return;
 
@@ -110,11 +116,11 @@ void ingameUI::GUI_UseJam() {
     const gui::Depth dialog_depth(depth::kDialog);
     CoverScreen();
     if (UseJamPopup_Label.empty()) {
-        gui::Texture({145, 423, 350, 250}, kPanel);
+        DrawPanel({145, 423, 350, 250});
         gui::Label({150, 423, 340, 170}, fmt::format("잼 {0}개가 사용됩니다.\n계속하시겠습니까?", UseJamPopup_Price),
                    kPopupText.Sized(27));
     } else {
-        gui::Texture({95, 383, 450, 350}, kPanel);
+        DrawPanel({95, 383, 450, 350});
         gui::Label({105, 423, 430, 170}, UseJamPopup_Label, kPopupText);
     }
 

@@ -28,6 +28,7 @@ void ScrollList::MenuScroll(float bound) {
         move_to(root + Input::Pointer().y);
     } else if (Input::Released() && has_grip) {
         speed = scroll - before;
+        move_to(scroll);
     } else {
         move_to(scroll + Time::Delta() * speed * kCoastRate + Input::WheelDistance());
         speed = Lerp(speed, 0, kFriction);

@@ -1,4 +1,4 @@
-// The VIP level, the results of a story post, and the upload before a logout.
+// The VIP level, the story post, and the upload before a logout.
 
 #include <algorithm>
 #include <functional>
@@ -77,6 +77,12 @@ void ingameUI::SetVip(int level) {
 
 float ingameUI::GetBankInterestBonus() const {
     return IsVIPUser ? static_cast<float>(VIP_Level) * kInterestPerVipLevel : 0;
+}
+
+void ingameUI::PostStory() {
+    Services::messenger->PostStory("누브라 스토리 공유기능은 하루에 최대 10회까지 사용할 수 있습니다.",
+                                   NuvraManager::captureScreenToImage(), WhileAlive([this] { onPostStoryComplete(); }),
+                                   WhileAlive(std::bind_front(&ingameUI::onPostStoryError, this)));
 }
 
 void ingameUI::onPostStoryComplete() {

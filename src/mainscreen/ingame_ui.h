@@ -163,6 +163,8 @@ public:
     void SetVip(int level);
     int GetVIP_Level() const { return VIP_Level; }
     float GetBankInterestBonus() const;
+    /// Posts a picture of the screen to the player's story.
+    void PostStory();
     void onPostStoryComplete();
     void onPostStoryError(const std::string& status, const std::string& error);
     /// Uploads the game to the messenger and then logs out.

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <functional>
-
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/text.h"
@@ -9,8 +7,6 @@
 #include "mainscreen/page_frame.h"
 #include "playfield/builder.h"
 #include "playfield/moneyapear.h"
-#include "services/services.h"
-#include "shell/nuvra_manager.h"
 #include "shell/play_info_manager.h"
 
 namespace {
@@ -98,11 +94,6 @@ void ingameUI::GUI_PlayInfo() {
         gui::Label({320, 70, 300, 762}, WealthColumn(), kColumnText);
     }
 
-    if (gui::Button({151, 642, 338, 64}, "", Playinfo_Post_Button)) {
-        Services::messenger->PostStory("누브라 스토리 공유기능은 하루에 최대 10회까지 사용할 수 있습니다.",
-                                       NuvraManager::captureScreenToImage(),
-                                       WhileAlive([this] { onPostStoryComplete(); }),
-                                       WhileAlive(std::bind_front(&ingameUI::onPostStoryError, this)));
-    }
+    if (gui::Button({151, 642, 338, 64}, "", Playinfo_Post_Button)) PostStory();
     gui::Label({215, 642, 264, 58}, "누브라스토리에 자랑하기", kCaption.Sized(22));
 }

@@ -12,8 +12,6 @@
 #include "playfield/building_view.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/moneyapear.h"
-#include "services/services.h"
-#include "shell/nuvra_manager.h"
 #include "social/nuvra_ui.h"
 #include "social/rank_war_info_manager.h"
 
@@ -114,7 +112,7 @@ void Builder::ServeButtons() {
     if (view_->Button_Build.isDown()) Build(build_price, 1);
     if (view_->Button_Build_100.isDown()) Build(build_price_100, kBulkLevels);
     if (view_->Button_Build_10000.isDown()) StartRoutine(StartBuild10000());
-    if (view_->Button_Post.isDown()) PostStory();
+    if (view_->Button_Post.isDown()) UI->PostStory();
     ServeRankWarButton();
 }
 
@@ -170,13 +168,4 @@ void Builder::SaveAfterPurchase() {
     moneymanager::SaveDate();
     AbilityManager::SaveData();
     SaveData();
-}
-
-void Builder::PostStory() {
-    Services::messenger->PostStory("누브라 스토리 공유기능은 하루에 최대 10회까지 사용할 수 있습니다.",
-                                   NuvraManager::captureScreenToImage(),
-                                   WhileAlive([this] { UI->onPostStoryComplete(); }),
-                                   WhileAlive([this](const std::string& status, const std::string& error) {
-                                       UI->onPostStoryError(status, error);
-                                   }));
 }

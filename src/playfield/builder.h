@@ -78,7 +78,6 @@ private:
     void ServeRankWarButton();
     void Build(Money list_price, int levels);
     Routine StartBuild10000();
-    void PostStory();
 
     InstanceSlot<Builder> slot_{Instance, this};
     std::unique_ptr<BuildingView> view_;

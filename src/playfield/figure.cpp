@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/preferences.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/field_layout.h"
@@ -105,7 +104,7 @@ void Figure::ShowWand(int row) {
 
 void Figure::ShowClones(int count) {
     Clone_Count_Label.text = count > 1 ? fmt::format("x{}", count) : "";
-    Clone_Max_Effect.active = count >= charactercontrol::kMaxClones && Preferences::GetInt("LowQuality") == 0;
+    Clone_Max_Effect.active = count >= charactercontrol::kMaxClones && !ingameUI::IsLowQualityMode();
 }
 
 void Figure::Strike(Pose pose, float stretch, float hop) {

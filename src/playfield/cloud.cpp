@@ -10,6 +10,7 @@ constexpr Vec2 kBigCloudCentre{320, 305};
 constexpr float kClickSeconds = 0.4f;
 /// A held finger pokes in every frame, which would keep the cloud pressed flat.
 constexpr float kShortestClickSeconds = 0.08f;
+constexpr float kDentSeconds = 0.25f;
 constexpr float kFeverBounces = 12;
 
 Picture SmallCloud(int slot, std::string_view mood) {
@@ -57,6 +58,7 @@ void Cloud::Update(float seconds) {
     if (!animator_.IsPlaying()) animator_.Play(idle_);
     animator_.Advance(seconds);
     since_click_ += seconds;
+    dent_ = std::max(dent_ - seconds / kDentSeconds, 0.f);
 }
 
 void Cloud::Click() {
@@ -67,7 +69,8 @@ void Cloud::Click() {
 
 void Cloud::Pose(const Picture& face, float rise, float squash, float tilt) {
     face_.picture = face;
-    body_.position.y = -rise;
+    squash += 0.025f * dent_;
+    body_.position.y = 3 * dent_ - rise;
     body_.scale = {1 + squash * liveliness_, 1 - squash * liveliness_};
     body_.rotation = tilt * liveliness_;
 }

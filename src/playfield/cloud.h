@@ -14,6 +14,8 @@ public:
 
     /// A poke. A cloud in a fever takes no notice.
     void Click();
+    /// A finger's gentler poke from above, which dents it and leaves its face alone: fingers may poke all day long.
+    void Nudge() { dent_ = 1; }
     /// Swells and trembles, just before a fever's rain.
     void FeverExplo() { animator_.Play(explo_); }
     void StartFever() { animator_.Play(fever_); }
@@ -40,4 +42,6 @@ private:
     Clip idle_, click_, explo_, fever_;
     Animator animator_;
     float since_click_ = 1;
+    /// From 1 at a nudge down to 0.
+    float dent_ = 0;
 };

@@ -65,7 +65,11 @@ TreasureChest::TreasureChest()
       shut_(TreasureOpen_Obj, "Field/treasure", {.pivot = kBottomCentre}),
       TreasureOpen_Complete_Obj(TreasureOpen_Obj, {.normal = "Field/treasure_ready", .sound = kButtonSound},
                                 {.pivot = kBottomCentre, .active = false}),
-      TreasureOpenTime_Label(TreasureOpen_Obj, {0, -13}) {}
+      glitter_(TreasureOpen_Complete_Obj, {.picture = "Field/sparkle_gold", .life = 1.2f, .reach = 52, .size = 32}),
+      TreasureOpenTime_Label(TreasureOpen_Obj, {0, -13}) {
+    glitter_.position.y = -48;
+    glitter_.SetLooping(true);
+}
 
 void TreasureChest::ShowWait(double seconds_left) {
     TreasureOpen_Obj.active = true;

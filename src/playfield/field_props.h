@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation.h"
 #include "engine/buttons.h"
 #include "playfield/last_shown.h"
 
@@ -50,6 +51,7 @@ private:
     Node TreasureOpen_Obj;
     Sprite shut_;
     UISpriteButton TreasureOpen_Complete_Obj;
+    Particles glitter_;
     Countdown TreasureOpenTime_Label;
 };
 

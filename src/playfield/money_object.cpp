@@ -17,7 +17,7 @@ constexpr float kHighestFloor = -5;
 void MoneyObject::SetApear(Vec3 from, float speed, bool automatic) {
     state_ = State::Falling;
     seconds_left_ = kLyingSeconds;
-    position_ = {from.x, from.y, automatic ? field_depth::kAmbientNote : field_depth::kHitNote};
+    position_ = {from.x, from.y - 1, automatic ? field_depth::kAmbientNote : field_depth::kHitNote};
     rootx = from.x;
     rooty = from.y;
     rate = 0;

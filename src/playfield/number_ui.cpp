@@ -31,13 +31,13 @@ bool WantsShortForm() {
 struct NumberUI::Plate {
     Node root{Node::Overlay(), {.depth = depth::kHud}};
     ScreenPicture backdrop{root, {8, 52, 440, 88}, "UI/wallet_plate"};
-    ScreenPicture coin{root, {18, 58, 38, 38}, "UI/coin"};
-    Text TotalMoney{root, {64, 57, 374, 40}, "", kWalletStyle};
-    Text income_name{root, {22, 96, 40, 20}, "수입", kRateName};
-    Text MoneyPerSec{root, {64, 96, 374, 20}, "", kRateStyle};
-    Text touch_name{root, {22, 115, 40, 20}, "터치", kRateName};
-    Text MoneyPerGet{root, {64, 115, 270, 20}, "", kRateStyle};
-    Text MoneyPerGetBonus{root, {338, 115, 94, 20}, "", kBonusStyle};
+    ScreenPicture coin{root, {19, 58, 35, 35}, "UI/coin"};
+    Text TotalMoney{root, {64, 56, 374, 38}, "", kWalletStyle};
+    Text income_name{root, {22, 93, 40, 20}, "수입", kRateName};
+    Text MoneyPerSec{root, {64, 93, 374, 20}, "", kRateStyle};
+    Text touch_name{root, {22, 112, 40, 20}, "터치", kRateName};
+    Text MoneyPerGet{root, {64, 112, 270, 20}, "", kRateStyle};
+    Text MoneyPerGetBonus{root, {338, 112, 94, 20}, "", kBonusStyle};
 
     /// The first two are written in the chosen form, so that is a part of what they show.
     LastShown<std::pair<Money, bool>> wallet, per_second;

@@ -17,6 +17,9 @@ public:
 private:
     struct PlusMoneyTxt : Text {
         PlusMoneyTxt();
+
+        /// How much higher than usual it starts, fades and ends.
+        float lift = 0;
     };
 
     std::array<PlusMoneyTxt, 20> texts_;

@@ -39,7 +39,7 @@ void Backdrop::Update(float seconds) {
 FeverBanner::FeverBanner()
     : root_(Node::World(), {.active = false}),
       rays_(root_, "Field/fever_rays", {.position = {320, 310}, .depth = field_depth::kFeverRays}),
-      banner_(root_, "Field/fever_banner", {.position = {320, 508}, .depth = field_depth::kFeverBanner}),
+      banner_(root_, "Field/fever_banner", {.position = {320, 476}, .depth = field_depth::kFeverBanner}),
       FeverLabel(banner_, Rect::Around({}, {240, 70}), "FEVER!", kCaption.Sized(46)),
       clip_{.length = kFeverSeconds,
             .pose = [this](float progress) { Pose(progress * kFeverSeconds); },

@@ -7,9 +7,6 @@ namespace {
 /// What each level of a wand makes of its row's money per touch.
 constexpr std::array<float, SubCharacter::kLevelsPerWand> kWandLevelFactors{1, 2, 5};
 
-/// A "+" text fades at a fixed height, so those of the characters at the back start no higher than this.
-constexpr float kHighestHitY = 930;
-
 }  // namespace
 
 SubCharacter::SubCharacter(int slot)
@@ -32,8 +29,7 @@ void SubCharacter::OnTouch() {
 }
 
 void SubCharacter::HitCloud() {
-    const Vec2 position{anim.position.x, std::max(anim.position.y, kHighestHitY)};
-    moneyapear::Instance->MoneyAppearsAtHit(MPG * static_cast<float>(Clone_Count), position, false);
+    moneyapear::Instance->MoneyAppearsAtHit(MPG * static_cast<float>(Clone_Count), anim.position, false);
     anim.click = false;
 }
 

@@ -75,7 +75,7 @@ void SupportObjManager::Earn() {
 
 Routine SupportObjManager::ObjMove() {
     finger_->ObjRender.position = kFingerUp;
-    charactercontrol::Instance->cloud_anim->Click();
+    charactercontrol::Instance->cloud_anim->Nudge();
     co_await NextFrame();
     co_await NextFrame();
     finger_->ObjRender.position = kFingerDown;

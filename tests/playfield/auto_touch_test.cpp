@@ -58,6 +58,8 @@ TEST_F(AutoTouch, ARechargeRunsOnWhileTheAppIsClosed) {
 TEST_F(AutoTouch, UpgradesReachIntoARunningRecharge) {
     Player& player = LaunchCalm();
     charactercontrol::SetAutoLevelOnRebirth(19, 9);
+    Field().RechargeAutoGauge();
+    Field().AutoGauge = 0;
     Field().RecoverTimeCheck();
     Field().UpgradeAutoGaugeRecoverTime();
     EXPECT_EQ(charactercontrol::GetAutoGaugeRecoverTime(), 91);

@@ -26,6 +26,7 @@ TEST(LongForm, KeepsNineToTwelveDigits) {
 
 TEST_F(WalletPlate, FollowsTheAmountsAndTheChosenForm) {
     Player& player = LaunchCalm();
+    player.Wait(2);
     moneymanager::total_money = Money("123456789");
     moneymanager::money_per_sec = Money("15000");
     moneymanager::money_per_get = Money("12340000");

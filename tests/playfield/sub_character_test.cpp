@@ -120,7 +120,7 @@ TEST_F(SubCharacters, TheTreasureDoublesTheWalletEveryFiveMinutes) {
     player.Tap(kTreasure);
     player.Until("비자금으로 재산의 100%의 돈을 획득했습니다!\n\n5만원 * 2.00 = 10만원");
     EXPECT_EQ(Wallet(), "100000");
-    player.Press("확인");
+    player.Press("예");
     player.Expect("4:59");
 }
 

@@ -127,14 +127,27 @@ TEST_F(Account, AStoryPostTellsHowItWent) {
     player.Until("누브라스토리에 공유하였습니다!");
 }
 
-using VipCheck = GameTest;
+class VipCheck : public GameTest {
+protected:
+    const ingameUI& RunCheck() {
+        Player& player = LaunchPlaying();
+        ingameUI& ui = *ingameUI::Instance;
+        const RoutineHandle check = ui.StartRoutine(ui.VIP_Check());
+        player.WaitUntil([&] { return !check.IsRunning(); });
+        return ui;
+    }
+};
+
+TEST_F(VipCheck, TheServersLevelIsApplied) {
+    options.settings.game_server.local_vip_level = 9;
+    const ingameUI& ui = RunCheck();
+    EXPECT_EQ(ui.VIP_Response_Message, "");
+    EXPECT_EQ(ui.VIP_Rullet_Price, "16");
+}
 
 TEST_F(VipCheck, AnUnreachableServerLeavesTheLevelUnknown) {
     options.settings.game_server.host = LoopbackServer::DeadHost();
-    Player& player = LaunchPlaying();
-    ingameUI& ui = *ingameUI::Instance;
-    const RoutineHandle check = ui.StartRoutine(ui.VIP_Check());
-    player.WaitUntil([&] { return !check.IsRunning(); });
+    const ingameUI& ui = RunCheck();
     EXPECT_EQ(ui.VIP_Response_Message, "서버 접속에 실패했습니다.\n네트워크 상태를 확인해주세요.");
     EXPECT_EQ(ui.VIP_Level, -1);
 }

@@ -1,10 +1,10 @@
 // Amounts in Korean units: one unit for every four digits, and "업" for every 76.
 
-#include <fmt/core.h>
-
 #include <array>
 
 #include "economy/moneymanager.h"
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -12,6 +12,7 @@ constexpr std::array<std::string_view, 19> kUnits{"",   "만", "억", "조", "�
                                                   "정", "재", "극", "항", "아", "나", "불", "무", "겁"};
 constexpr int kDigitsPerUnit = 4;
 constexpr int kDigitsPerGroup = kDigitsPerUnit * kUnits.size();
+constexpr std::size_t kLongestLabel = "9999.99겁업131577원"sv.size();
 
 /// Where a value of some length stands on the ladder of units.
 struct Magnitude {
@@ -24,8 +25,13 @@ struct Magnitude {
 
     /// `figure` followed by the unit, the count of "업" and "원".
     std::string Label(std::string_view figure) const {
-        const std::string count = std::to_string(groups);
-        return fmt::format("{}{}{}{}원", figure, unit, groups > 0 ? "업" : "", groups > 1 ? count.c_str() : "");
+        std::string mark = "업" + std::to_string(groups);
+        mark.resize(groups > 1 ? mark.size() : groups * "업"sv.size());  // The first "업" goes uncounted.
+
+        std::string label;
+        label.reserve(kLongestLabel);
+        label.append(figure).append(unit).append(mark).append("원");
+        return label;
     }
 
     int groups;

@@ -1,5 +1,7 @@
 #include "economy/save_file.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "economy/moneymanager.h"

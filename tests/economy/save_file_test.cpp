@@ -3,11 +3,14 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <random>
 
 #include "economy/moneymanager.h"
 #include "engine/preferences.h"
 #include "engine/stage.h"
+#include "shell/game_manager.h"
 #include "shell/network_constant.h"
+#include "shell/scene_names.h"
 #include "social/rank_war_info_manager.h"
 #include "support/game_test.h"
 
@@ -121,6 +124,35 @@ TEST_F(SaveFiles, TheRankingWarPlaysOnAFileOfItsOwn) {
     enter_war("second");
     EXPECT_EQ(moneymanager::total_money, Money());
     EXPECT_EQ(Files::Read(economy_path), ordinary_save);
+}
+
+TEST_F(SaveFiles, NoGarbledRecordOfAnyOwnerStopsTheGame) {
+    Player& player = LaunchPlaying();
+    moneymanager::Jam = "100";
+    moneymanager::BuyMenu3(13);
+    player.Pause();
+    GameManager::SaveAllData();
+    player.Resume();
+
+    std::map<std::string, std::string> records;
+    for (const char* prefix : {"/SaveData", "/AbilityData", "/SupportObjData", "/BuildData", "/PlayInfoData",
+                               "/SubCharacterData", "/RankWarInfoData", "/FeverData", "/InviteFriendData"}) {
+        const std::string path = SaveFile::PathOf(prefix, user_id);
+        records[path] = SaveFile::Read(path).value();
+    }
+
+    const std::array noises{"", "-", "x", "|", ",", "2147483647", "-2147483648", "99999999999999999999", "9999999"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 100; ++round) {
+        for (auto [path, record] : records) {
+            const std::size_t lost = round % 4 == 0 ? record.size() : random() % 2;
+            SaveFile::Write(path, record.replace(random() % record.size(), lost, noises[random() % noises.size()]));
+        }
+        RankWarInfoManager::LoadDataFromLocal();
+        Stage::LoadScene(kGameScene);
+        player.Wait(0.1);
+    }
+    EXPECT_GT(Logged("can't parse"), 100);
 }
 
 TEST_F(SaveFiles, AreWrittenOnlyWhileOpen) {

@@ -133,6 +133,7 @@ TEST_F(Wallet, GemItemsTakeEffectAndAreCounted) {
 }
 
 TEST_F(Wallet, TapsAndFeversRaiseOnlyTheShownRate) {
+    player.Wait(3);  // Until the taps on the way here have left the window.
     Economy::money_per_sec = Money("300");
     Economy::money_per_get = Money("10");
     for (int tap = 0; tap < 5; ++tap) Economy::AddMPS_By_Click_Start();

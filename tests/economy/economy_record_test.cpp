@@ -1,8 +1,8 @@
 #include <random>
 
 #include "economy/moneymanager.h"
-#include "economy/record.h"
 #include "economy/price_tables.h"
+#include "economy/record.h"
 #include "engine/text.h"
 #include "support/game_test.h"
 
@@ -100,9 +100,9 @@ TEST_F(EconomyRecord, LoadsOlderAndShorterRecords) {
 
 TEST_F(EconomyRecord, ABadFieldEndsTheParseWithOneLogLine) {
     const std::pair<int, std::string> cases[] = {
-        {1, "5,-3"}, {1, "5,2000000000"}, {1, "12a,3"},  {2, "5"},         {4, "1000,"},
-        {4, "-1,"},  {5, "1651"},         {5, "-3"},     {5, "3,4,"},      {4, std::string(451, ',')},
-        {7, "soon"}, {8, "tt"},           {9, "1e9"},    {11, "500"},      {12, "99999999999"},
+        {1, "5,-3"},    {1, "5,2000000000"}, {1, "12a,3"}, {2, "5"},    {4, "1000,"},
+        {4, "-1,"},     {5, "1651"},         {5, "-3"},    {5, "3,4,"}, {4, std::string(451, ',')},
+        {7, "soon"},    {8, "tt"},           {9, "1e9"},   {11, "500"}, {12, "99999999999"},
         {14, "261345"}, {16, "-7"},
     };
     int failures = 0;

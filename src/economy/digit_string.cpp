@@ -46,14 +46,23 @@ std::string MultiplyDigits(std::string_view left, std::string_view right) {
 }
 
 std::string moneymanager::AddNumString(std::string_view left, std::string_view right) {
-    std::string sum(std::max({left.size(), right.size(), std::size_t{1}}), '0');
-    int carry = 0;
-    for (std::size_t place = 0; place < sum.size(); ++place) {
-        carry += DigitAt(left, place) + DigitAt(right, place);
-        SetDigit(sum, place, carry % 10);
-        carry /= 10;
+    if (left.size() < right.size()) std::swap(left, right);
+    std::string sum(left.empty() ? "0" : left);
+    for (std::size_t place = 0; place < right.size(); ++place) {
+        const int digit = DigitAt(sum, place) + DigitAt(right, place);
+        SetDigit(sum, place, digit % 10);
+        if (digit > 9) AddNumPass(sum, static_cast<int>(sum.size() - place) - 2);
     }
-    return carry == 0 ? sum : '1' + sum;
+    return sum;
+}
+
+void moneymanager::AddNumPass(std::string& digits, int index) {
+    for (; index >= 0 && digits[index] == '9'; --index) digits[index] = '0';
+    if (index >= 0) {
+        ++digits[index];
+    } else {
+        digits.insert(0, 1, '1');
+    }
 }
 
 std::string moneymanager::SubNumString(std::string_view left, std::string_view right) {

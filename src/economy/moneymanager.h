@@ -199,6 +199,8 @@ public:
     static inline int Field17_Level = 0;
 
 private:
+    /// Carries one into the digit at `index` and on to the left, past the first digit if need be.
+    static void AddNumPass(std::string& digits, int index);
     /// LoadData, but a failure throws RecordError.
     static void ReadRecord(std::string_view record);
 

@@ -3,6 +3,7 @@
 #
 # The scripts of a folder are runs of the game one after another, in the order of their names, on one data folder.
 # A line "# options: ..." gives a run its options; file names in it are relative to the script.
+# A line "# saves: late" first puts that prepared save from tests/saves into the data folder.
 set -euo pipefail
 
 playtest=$1
@@ -13,5 +14,5 @@ trap 'rm -rf "$data"' EXIT
 for script in "${scripts[@]}"; do
     echo "== $script"
     cd "$(dirname "$script")"
-    sed -n 's/^# options://p' "$script" | xargs "$playtest" --data "$data" "$script" | sed '/^ok$/d'
+    sed -n 's/^# options://p; s/^# saves:/--saves/p' "$script" | xargs "$playtest" --data "$data" "$script" | sed '/^ok$/d'
 done

@@ -9,6 +9,7 @@
 
 #include "economy/money.h"
 #include "playtest/player.h"
+#include "playtest/prepared_saves.h"
 
 /// "yyyy-MM-dd HH:mm:ss" as a moment.
 DateTime At(std::string_view text);

@@ -5,13 +5,15 @@
 #include "app/command_line.h"
 #include "engine/text.h"
 #include "playtest/player.h"
+#include "playtest/prepared_saves.h"
 #include "playtest/script.h"
 
 namespace {
 
 constexpr std::string_view kHelp = R"(Plays Cloudwand from a script, without a display, on simulated time.
 
-Usage: playtest [--data DIR] [--settings FILE] [--seed N] [--clock "2026-03-02 10:00:00"] [--size 640x1136] [SCRIPT]
+Usage: playtest [--data DIR] [--settings FILE] [--seed N] [--clock "2026-03-02 10:00:00"] [--size 640x1136]
+                [--saves mid|late] [SCRIPT]
 
 Without --data it uses a fresh temporary folder, and without a script it reads standard input.
 The commands are listed in docs/playtest.md.
@@ -56,6 +58,7 @@ ScriptResult Play(const CommandLine& arguments) {
     std::optional<TemporaryFolder> scratch;
     const auto data_folder = arguments.Option("--data");
     options.data_folder = data_folder ? *data_folder : scratch.emplace().Path();
+    if (const auto saves = arguments.Option("--saves")) InstallSaves(*saves, options);
     Player player(options);
     return RunScript(player, file.is_open() ? file : std::cin, std::cout);
 }
@@ -65,7 +68,7 @@ ScriptResult Play(const CommandLine& arguments) {
 int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // As in the game: a file-size limit fails the write.
     try {
-        const CommandLine arguments(argc, argv, {"--data", "--settings", "--seed", "--clock", "--size"}, 1);
+        const CommandLine arguments(argc, argv, {"--data", "--settings", "--seed", "--clock", "--size", "--saves"}, 1);
         if (!arguments.WantsHelp()) return static_cast<int>(Play(arguments));
         std::cout << kHelp;
         return 0;

@@ -9,8 +9,10 @@
 #include "mainscreen/ingame_ui.h"
 #include "services/services.h"
 #include "shell/analytics_manager.h"
+#include "shell/game_manager.h"
 #include "shell/nuvra_manager.h"
 #include "shell/server_request.h"
+#include "social/nuvra_ui.h"
 
 namespace {
 
@@ -101,16 +103,23 @@ void ingameUI::NuvraUpdateUserForLogout() {
     LogoutProcess = true;
     SetPopup(Popup_str_Logout_Wait);
 
+    // The scene ends without a pause or a quit, and the upload has neither the gauge, the invitations nor the fingers.
+    GameManager::SaveAllData();
+    SaveData();
+    nuvra->SaveData();
+
     const auto failed = WhileAlive(std::bind_front(&ingameUI::OnLogoutError, this));
-    const auto post_result = WhileAlive([this] { NuvraUpdateResultForLogout(); });
+    const auto post_result = WhileAlive([this] { StartRoutine(NuvraUpdateResultForLogout()); });
     const auto use_heart = WhileAlive([=] { Services::messenger->UseHeart(kHeartsSpent, post_result, failed); });
     Services::messenger->UpdateUser(kHeartsGranted, NuvraManager::GetUserData(), use_heart, failed);
 }
 
-void ingameUI::NuvraUpdateResultForLogout() {
+Routine ingameUI::NuvraUpdateResultForLogout() {
+    // Saves are dated to the second, and the chooser would call a copy of the local files' own second the older.
+    co_await RealSeconds(1);
     if (!IsSignedIn()) {
         Services::messenger->LoadGameUserInfo({}, {});
-        return OnLogoutError(std::string(Messenger::kSignInFailed), "회원 정보를 찾을 수 없습니다.");
+        co_return OnLogoutError(std::string(Messenger::kSignInFailed), "회원 정보를 찾을 수 없습니다.");
     }
     Services::messenger->UpdateResult(NuvraLeaderboards::kBuildKey, moneymanager::GetScore(), 0,
                                       NuvraManager::GetUserData(), WhileAlive([] { NuvraManager::Instance->LogOut(); }),

@@ -325,7 +325,7 @@ private:
     void LoadDataFromFile();
     /// Keeps nothing: the ranking war is suspended.
     Routine RefreshWarCount(std::string count);
-    void NuvraUpdateResultForLogout();
+    Routine NuvraUpdateResultForLogout();
     void OnLogoutError(const std::string& status, const std::string& error);
 
     InstanceSlot<ingameUI> slot_{Instance, this};

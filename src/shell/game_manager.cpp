@@ -9,6 +9,7 @@
 #include "playfield/charactercontrol.h"
 #include "playfield/support_obj_manager.h"
 #include "shell/analytics_manager.h"
+#include "shell/logo_scene.h"
 #include "shell/play_info_manager.h"
 #include "social/rank_war_info_manager.h"
 
@@ -29,6 +30,12 @@ bool Elapsed(float& timer, float period) {
 
 void GameManager::Load() {
     UI = ingameUI::Instance;
+    loaded_from_messenger_ = LogoScene::DataLoadState == LogoScene::LOADSTATE_ForNUVRA;
+}
+
+void GameManager::Start() {
+    // The local files hold another game. Replaced as each manager happens to save, they would be a mix of the two.
+    if (loaded_from_messenger_) SaveAllData();
 }
 
 void GameManager::Update() {

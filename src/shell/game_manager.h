@@ -16,6 +16,7 @@ public:
     static inline GameManager* Instance = nullptr;
 
     void Load() override;
+    void Start() override;
     void Update() override;
 
     /// Rewrites the local files of the seven managers.
@@ -34,5 +35,6 @@ private:
 
     float add_money_timer = 0;
     float save_timer = 0;
+    bool loaded_from_messenger_ = false;
     InstanceSlot<GameManager> slot_{Instance, this};
 };

@@ -65,12 +65,13 @@ void LogoScene::HandleBackKey() {
     if (PopupBox->Shows(kQuitText)) {
         PopupBox->Close();
     } else if (!PopupBox->IsOpen() && !show_agreement && title_->ShowsLoginButton()) {
-        PopupBox->Open(kQuitText, 45);
+        PopupBox->Open(kQuitText, 45, StartPopup::Cancel::Offered);
     }
 }
 
 void LogoScene::HandlePopup() {
     if (PopupBox->HelpPressed()) OpenHelpPage("/Maplecrest/customer/faq/68");
+    if (PopupBox->CancelPressed()) PopupBox->Close();
     if (!PopupBox->ButtonPressed()) return;
 
     if (PopupBox->Shows(kQuitText)) return Stage::RequestQuit();
@@ -102,11 +103,15 @@ void LogoScene::OnGui() {
 
 Routine LogoScene::RestartLoadFriends() {
     if (restart_load_count++ >= kRetries) {
-        PopupBox->Open(kNetworkText, 30);
+        ShowNetworkPopup();
         co_return;
     }
     co_await Seconds(1);
     NuvraManager::Instance->LoadFriends();
+}
+
+void LogoScene::ShowNetworkPopup() {
+    PopupBox->Open(kNetworkText, 30);
 }
 
 Routine LogoScene::ChangeScene() {
@@ -124,9 +129,10 @@ Routine LogoScene::ChangeScene() {
     } else {
         DataLoadState = LOADSTATE_LOCAL;
     }
-    RankWarInfoManager::Instance().LoadDataOnStart();
 
     intro_ = std::make_unique<IntroScreen>();
     co_await intro_->Play(local.exists || messenger.exists);
+    // It saves on every focus change, so it must not hold the chosen game before the other managers do.
+    RankWarInfoManager::Instance().LoadDataOnStart();
     Stage::LoadScene(kGameScene);
 }

@@ -33,6 +33,8 @@ public:
 
     /// Tries the login chain again in a second or, after ten tries, leaves that to the player.
     Routine RestartLoadFriends();
+    /// Its button starts another ten tries.
+    void ShowNetworkPopup();
     /// Lets the player choose a save, shows the intro and loads the game scene. A second start does nothing.
     Routine ChangeScene();
 

@@ -28,8 +28,9 @@ using std::bind_front;
 
 namespace {
 
-Messenger::Completion LogLine(const char* line) {
-    return [line] { Log::Line(line); };
+/// A handler of either kind that only logs.
+auto LogLine(const char* line) {
+    return [line](const auto&...) { Log::Line(line); };
 }
 
 Messenger::Error LogError(const char* handler) {
@@ -64,9 +65,16 @@ void NuvraManager::onAuthorized(bool authorized) {
 }
 
 void NuvraManager::onTokens() {
-    if (Services::messenger->HasValidTokenCache()) return LoadFriends();
+    if (Services::messenger->HasValidTokenCache()) {
+        LoadFriends();
+    } else {
+        ReturnToStart();
+    }
+}
 
+void NuvraManager::ReturnToStart() {
     loading_friends_ = false;
+    saves_deleted_ = false;
     Stage::LoadScene(kLogoScene);
     SaveFile::CloseAll();
     moneymanager::SetZeroBack();
@@ -119,13 +127,16 @@ void NuvraManager::LoadGameUserInfo() {
 }
 
 void NuvraManager::LoadGameMessages() {
-    Services::messenger->LoadGameMessages(LogLine("onLoadGameMessagesComplete"), LogError("onLoadGameMessagesError"));
+    Services::messenger->LoadGameMessages(LogLine("onLoadGameMessagesComplete"), LogLine("onLoadGameMessagesError"));
 }
 
 void NuvraManager::LoadLeaderBoard() {
-    Services::messenger->LoadLeaderboard(
-        NuvraLeaderboards::kBuildKey, [] { Messenger::leaderboards.printToConsole(); },
-        LogError("onLoadLeaderboardError"));
+    Services::messenger->LoadLeaderboard(NuvraLeaderboards::kBuildKey, onLoadLeaderboardComplete,
+                                         LogError("onLoadLeaderboardError"));
+}
+
+void NuvraManager::onLoadLeaderboardComplete() {
+    Messenger::leaderboards.printToConsole();
 }
 
 void NuvraManager::onGameUserInfoComplete() {
@@ -160,18 +171,26 @@ void NuvraManager::onLoadGameFriendsError(const std::string& /*status*/, const s
 // Leaving.
 
 void NuvraManager::LogOut() {
-    Services::messenger->Logout({}, onUnregisterError);
+    Services::messenger->Logout({}, bind_front(&NuvraManager::onUnregisterError, this));
 }
 
 void NuvraManager::Unregister() {
     if (Stage::SceneName() == kGameScene) moneymanager::SaveDate();
-    Services::messenger->Unregister({}, onUnregisterError);
+    Services::messenger->Unregister({}, bind_front(&NuvraManager::onUnregisterError, this));
 }
 
 void NuvraManager::onUnregisterError(const std::string& /*status*/, const std::string& /*message*/) {
     Log::Line("onUnregisterError");
     Services::messenger->ShowAlertMessage("로그아웃에 실패하였습니다.\n네트워크 상태를 확인해주세요.");
-    if (ingameUI::Instance) ingameUI::Instance->OnLeavingFailed();
+    if (saves_deleted_) {
+        // There is no game to stay in. The player is still signed in, so a new one begins.
+        ReturnToStart();
+        LoadFriends();
+    } else if (ingameUI::Instance) {
+        ingameUI::Instance->OnLeavingFailed();
+    } else if (LogoScene::Instance) {
+        LogoScene::Instance->ShowNetworkPopup();
+    }
 }
 
 void NuvraManager::DeleteUser() {
@@ -183,6 +202,7 @@ void NuvraManager::onDeleteUserInfoComplete() {
     Log::Write("nuvra user id in delete user : {}", DeletedUserID);
     // The scene runs on until the login has ended, and must not bring the files back.
     SaveFile::CloseAll();
+    saves_deleted_ = true;
     moneymanager::DeleteData(DeletedUserID);
     AbilityManager::DeleteData(DeletedUserID);
     SupportObjManager::DeleteData(DeletedUserID);

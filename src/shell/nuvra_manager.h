@@ -45,22 +45,26 @@ private:
     void onInitComplete();
     void onAuthorized(bool authorized);
     void onTokens();
+    void ReturnToStart();
     static void onLoginError(const std::string& status, const std::string& message);
     void onFriendsComplete();
     void onFriendsError(const std::string& status, const std::string& message);
     static void LoadGameInfo();
     void LoadGameUserInfo();
     static void LoadLeaderBoard();
+    static void onLoadLeaderboardComplete();
     static void LoadGameFriends();
     static void onGameUserInfoComplete();
     void onGameUserInfoError(const std::string& status, const std::string& message);
     static void onLoadGameFriendsComplete();
     static void onLoadGameFriendsError(const std::string& status, const std::string& message);
-    static void onUnregisterError(const std::string& status, const std::string& message);
+    void onUnregisterError(const std::string& status, const std::string& message);
     void onDeleteUserInfoComplete();
     static void onDeleteUserInfoError(const std::string& status, const std::string& message);
 
     /// The login and the token callback both start the chain, but only one friends load is under way at a time.
     bool loading_friends_ = false;
+    /// From the deletion of the saves until the start scene, the game that runs can't be saved.
+    bool saves_deleted_ = false;
     InstanceSlot<NuvraManager> slot_{Instance, this};
 };

@@ -8,6 +8,7 @@
 #include "shell/nuvra_manager.h"
 #include "shell/scene_names.h"
 #include "shell/start/save_preview.h"
+#include "social/nuvra_ui.h"
 #include "social/rank_war_info_manager.h"
 #include "support/game_test.h"
 
@@ -89,6 +90,51 @@ TEST_F(StartTest, ALogoutKeepsTheGameOnTheMessengerAndLeavesTheFilesAlone) {
     EXPECT_EQ(Messenger::leaderboards.ScoreIndexOf("1000000001"), 4) << "after the friend with the same score";
 }
 
+TEST_F(StartTest, ALogoutWritesEveryLocalFileFirst) {
+    Player& player = Launch();
+    player.Start();
+    SetWealth("50000", "7");
+    ingameUI::Instance->fevergauge = 42;
+    NuvraUI::Instance->Invited_Friends_List = {"3000000001"};
+    LogOut(player);
+
+    player.Start(From::Local);
+    EXPECT_EQ(moneymanager::GetMoney(), Money("50000"));
+    EXPECT_EQ(ingameUI::Instance->fevergauge, 42);
+    EXPECT_THAT(NuvraUI::Instance->Invited_Friends_List, testing::ElementsAre("3000000001"));
+}
+
+TEST_F(StartTest, TheMessengerCopyReplacesAllLocalFilesOrNone) {
+    const auto set_game = [](int number) {
+        SetWealth(std::to_string(number).c_str(), "7");
+        Builder::Floor = number;
+        RankWarInfoManager::Today_UseJam = number;
+    };
+    const auto expect_game = [](Player& player, int number) {
+        player.Start(From::Local);
+        EXPECT_EQ(moneymanager::GetMoney(), Money(std::to_string(number)));
+        EXPECT_EQ(Builder::Floor, number);
+        EXPECT_EQ(RankWarInfoManager::Today_UseJam, number);
+    };
+    EarlierRun([&](Player& player) {
+        player.Start();
+        set_game(1);
+        LogOut(player);
+        player.Start();
+        set_game(2);
+        player.Quit();
+    });
+    EarlierRun([](Player& player) {
+        player.Start(From::Chooser);
+        for (const char* button : {"누브라", "닫기", "확인"}) player.Press(button);
+        player.Until("꼬마 마법사에게");
+        player.Quit();
+    });
+    EarlierRun([&](Player& player) { expect_game(player, 2); });
+    EarlierRun([](Player& player) { player.Start(From::Messenger); });
+    expect_game(Launch(), 1);
+}
+
 TEST_F(StartTest, AnOlderMessengerSaveWithTheSameGemsIsAllowedAfterAWarning) {
     PlayOnAfterALogout("7");
     Player& player = Launch();
@@ -165,6 +211,30 @@ TEST_F(StartTest, DeletingTheAccountRemovesItsSavesForGood) {
     EXPECT_EQ(Preferences::GetInt("Skin"), 0);
     EXPECT_THROW(player.Start(From::Chooser), PlayFailure);
     EXPECT_TRUE(moneymanager::GetMoney().IsZero());
+}
+
+TEST_F(StartTest, ADeletionThatCannotSignOutBeginsANewGameThatIsSaved) {
+    Player& player = Launch();
+    player.Start();
+    Builder::Floor = 37;
+    player.StandIns().messenger.Fail(MessengerCall::Unregister, "-1");
+    NuvraManager::Instance->DeleteUser();
+    player.Until("로그아웃에 실패하였습니다.");
+    player.Back();
+    player.Start();
+    EXPECT_EQ(Builder::Floor, 0);
+    player.Quit();
+    EXPECT_TRUE(Files::Exists(PathOf("/SaveData")));
+}
+
+TEST_F(StartTest, AFailedSignInThatCannotSignOutCanBeRetried) {
+    Player& player = Launch();
+    player.StandIns().messenger.Fail(MessengerCall::LoadGameUserInfo, "-13", 1);
+    player.StandIns().messenger.Fail(MessengerCall::Unregister, "-1");
+    AgreeAndLogIn(player);
+    player.Wait(1);
+    for (const char* button : {"닫기", "닫기", "확인"}) player.Press(button);
+    player.Start();
 }
 
 TEST_F(StartTest, ACancelledLoginAndAFailedSignInLeadBackToTheButton) {

@@ -21,7 +21,7 @@ void ingameUI::GUI_OfferWall_Brightmoor() {
         gui::Label({180, y + 20, 440, 38}, offer.Name, kText.Sized(27));
         gui::Label({180, y + 62, 440, 26}, offer.Introduce, kText);
         gui::Label({180, y + 126, 260, 26}, "설치 후 플레이까지 해주세요!", kText);
-        const std::string reward = std::to_string(offer.a_Reward / 100 * 10) + "잼";
+        const std::string reward = std::to_string(BrightmoorManager::GemsFor(offer.a_Reward)) + "잼";
         if (gui::Button({450, y + 104, 170, 71}, reward, Buy_Money_Button_Img.Sized(20)))
             client.Get_Click(offer.AppKey);
     }

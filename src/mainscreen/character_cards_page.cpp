@@ -82,7 +82,7 @@ public:
         } else {
             DrawRow(Box(), card_, card_ < kCardCount - 1);
         }
-        gui::Texture({0, y_ + 6, 190, 240}, Menu2_Characters(card_));
+        gui::Texture({4, y_ + 14, 170, 220}, Menu2_Characters(card_));
         if (card_ == 0) return DrawMainCharacter();
 
         const bool is_owned = charactercontrol::GetSubRodLevel(slot_) != charactercontrol::kNotOwned &&
@@ -235,7 +235,7 @@ private:
 
 void ingameUI::GUI_Menu2_Sub() {
     if (PageFrame("마법봉 강화점")) SetMenuOff();
-    DrawGemBalance(kWhite);
+    DrawGemBalance(kCaption.Unwrapped());
     const gui::Group content(kPageContent);
     for (const int card : menu2_sub.VisibleRows(kCardCount, kShopRowHeight, kPageContent.height)) {
         Card(*this, card, menu2_sub.RowTop(card, kShopRowHeight)).Draw();

@@ -3,6 +3,7 @@
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
+#include "mainscreen/shop_parts.h"
 #include "services/services.h"
 #include "shell/ingame_message_ui.h"
 
@@ -18,9 +19,8 @@ bool WideButton(float y, std::string_view caption) {
 
 void ingameUI::GUI_OfferWall() {
     if (PageFrame("무료 잼 충전소")) SetMenuOff();
-    gui::Label({20, 252, 595, 40}, "보유 잼 : " + moneymanager::GetJam(),
-               TextStyle{.size = 25, .color = kMagenta, .align = kTopRight}.Unwrapped());
-    gui::Texture({152, 305, 336, 216}, kIllustration);
+    DrawGemCounter("보유 잼 : " + moneymanager::GetJam());
+    gui::Texture({152, 290, 336, 216}, kIllustration);
 
     if (WideButton(560, "무료 잼 충전하기!")) Services::live_ops->OpenOfferwall();
     if (WideButton(655, "잼 충전 지급 확인")) {

@@ -19,7 +19,7 @@ struct GemItem {
 
 void ingameUI::GUI_Menu3() {
     if (IsVIPUser ? PageFrame("VIP 보석상점", VIP_BG, kYellow) : PageFrame("특별한 보석상점")) SetMenuOff();
-    DrawGemBalance();
+    DrawGemCounter("잼 : " + moneymanager::NumToMoney(moneymanager::GetJam()));
 
     const std::array items{
         GemItem{"보유금이 2배!", 25},

@@ -63,8 +63,8 @@ float ingameUI::GetMenu2Scroll() const {
 
 void ingameUI::SetMenu2Scroll() {
     const WandProgress wand = WandProgress::OfCard(Menu2_Char_Index);
-    // The wand to buy next is the second row on the screen, unless it is the first of all.
-    menu2.JumpTo(kShop.OffsetOf(wand.level == Price_Node::kMaxWandLevel ? wand.row : std::max(wand.row - 1, 0)));
+    // The wand to buy next is the second row on the screen, as far as the ends of the list allow.
+    menu2.JumpTo(std::clamp(kShop.OffsetOf(wand.NextRow() - 1), kShop.Bound(moneymanager::Menu2_Nodes.size()), 0.f));
 }
 
 void ingameUI::ScrollToPotionsInReach() {

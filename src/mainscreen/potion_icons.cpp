@@ -45,17 +45,18 @@ int Aligned(int room, int size, float fraction) {
 void Lay(Image& icon, const Image& layer, Vec2 place, Take take) {
     const int left = Aligned(icon.Width(), layer.Width(), place.x);
     const int bottom = Aligned(icon.Height(), layer.Height(), 1 - place.y);
-    for (int y = 0; y < layer.Height(); ++y) {
-        for (int x = 0; x < layer.Width(); ++x) {
-            const Pixel pixel = layer.Get(x, y);
-            if (take == Take::All || pixel.a != 0) icon.Set(left + x, bottom + y, pixel);
+    const int first = std::max(-left, 0), end = std::min(layer.Width(), icon.Width() - left);
+    for (int y = std::max(-bottom, 0); y < std::min(layer.Height(), icon.Height() - bottom); ++y) {
+        const auto from = layer.Row(y);
+        const auto to = icon.Row(bottom + y);
+        for (int x = first; x < end; ++x) {
+            if (take == Take::All || from[x].a != 0) to[left + x] = from[x];
         }
     }
 }
 
 Image Mirrored(Image image) {
-    const auto width = static_cast<std::size_t>(image.Width());
-    for (auto rest = image.Memory(); !rest.empty(); rest = rest.subspan(width)) std::ranges::reverse(rest.first(width));
+    for (int y = 0; y < image.Height(); ++y) std::ranges::reverse(image.Row(y));
     return image;
 }
 
@@ -76,33 +77,34 @@ Image Tinted(Image image, Color tint) {
     return image;
 }
 
-// Icons.
+// Icons. The layers that whole runs of rows share are kept, so that painting an icon decodes a single picture.
 
-Image BlankCanvas() {
+const Image& BlankCanvas() {
     static const Image canvas = kCanvas.Pixels();
     return canvas;
 }
 
-Image Pair(const Image& back, const Image& front) {
+const Image& Emblem(std::size_t family) {
+    static std::array<Image, kEmblems.size()> emblems;
+    if (emblems[family].Width() == 0) emblems[family] = HandDrawn(kEmblems[family]).Pixels();
+    return emblems[family];
+}
+
+/// A picture behind a family's emblem.
+Image Paired(const Image& back, std::size_t family) {
     Image icon = BlankCanvas();
     Lay(icon, back, kTopLeft, Take::All);
-    Lay(icon, front, kBottomRight, Take::Opaque);
+    Lay(icon, Emblem(family), kBottomRight, Take::Opaque);
     return icon;
 }
 
-Image EmblemPair(std::size_t family) {
-    const Image emblem = HandDrawn(kEmblems[family]).Pixels();
-    return Pair(emblem, emblem);
-}
-
-/// A potion behind its family's emblem.
 Image PaintPaired(int potion) {
-    return Pair(HandDrawn(potion).Pixels(), HandDrawn(kEmblems[FamilyOf(potion)]).Pixels());
+    return Paired(HandDrawn(potion).Pixels(), FamilyOf(potion));
 }
 
 /// A potion in front of two emblems.
 Image PaintHeaped(int potion) {
-    Image icon = EmblemPair(FamilyOf(potion));
+    Image icon = Paired(Emblem(FamilyOf(potion)), FamilyOf(potion));
     Lay(icon, HandDrawn(potion).Pixels(), kCentre, Take::Opaque);
     return icon;
 }
@@ -110,7 +112,8 @@ Image PaintHeaped(int potion) {
 /// A tinted potion in front of four emblems.
 Image PaintMirrored(int potion) {
     const bool is_blue = kMirrored + potion >= kFirstBlue;
-    const Image emblems = EmblemPair(is_blue ? FamilyOf(potion) : 0);
+    const std::size_t family = is_blue ? FamilyOf(potion) : 0;
+    const Image emblems = Paired(Emblem(family), family);
     Image icon = BlankCanvas();
     Lay(icon, Mirrored(emblems), kTopLeft, Take::Opaque);
     Lay(icon, emblems, kTopLeft, Take::Opaque);
@@ -119,9 +122,11 @@ Image PaintMirrored(int potion) {
 }
 
 Image PaintBadged(int lower_row) {
+    static const Image badge = kBadge.Pixels();
+    const Image lower = PotionIcon(lower_row).Pixels();
     Image icon = BlankCanvas();
-    Lay(icon, PotionIcon(lower_row).Pixels(), kCentre, Take::All);
-    Lay(icon, kBadge.Pixels(), kBottomCentre, Take::Opaque);
+    Lay(icon, lower, kCentre, Take::All);
+    Lay(icon, badge, kBottomCentre, Take::Opaque);
     return icon;
 }
 

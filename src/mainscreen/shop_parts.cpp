@@ -32,9 +32,13 @@ void DrawSeparator(Rect row) {
     gui::Texture({row.x, row.Bottom() - 4, row.width, 4}, Dotted_Line);
 }
 
-void DrawGemBalance(Color color) {
+void DrawGemBalance(const TextStyle& style) {
     gui::Label({25, 178, 150, 40}, "잼 : " + moneymanager::NumToMoney(moneymanager::GetJam()),
-               TextStyle{.size = 25, .color = color, .align = kMiddleLeft}.Unwrapped());
+               style.Aligned(kMiddleLeft));
+}
+
+void DrawGemCounter(std::string_view text) {
+    gui::Label({456, 93, 170, 46}, text, kGemText.Aligned(kMiddleRight));
 }
 
 void RowArrows(int& row, int row_count) {

@@ -16,6 +16,9 @@ inline constexpr float kItemRowHeight = 190;
 /// A line of text on a row.
 inline constexpr TextStyle kRowText = kPanelText.Aligned(kTopLeft).Unwrapped();
 
+/// A gem balance. The rim keeps it readable on the dark title band.
+inline constexpr TextStyle kGemText{.size = 25, .color = kMagenta, .wrap = false, .outline = kWhite};
+
 /// The tint of what is switched off or not yet earned.
 inline constexpr Color kHalfBright{0.5f, 0.5f, 0.5f, 1};
 
@@ -34,7 +37,9 @@ void DrawRow(Rect rect, int index, bool with_separator, Color tint = kWhite);
 void DrawSeparator(Rect row);
 
 /// "잼 : 1,234" at the left of the title band.
-void DrawGemBalance(Color color = kMagenta);
+void DrawGemBalance(const TextStyle& style = kGemText);
+/// The balance at the top right, for the pages under which the HUD hides its counters.
+void DrawGemCounter(std::string_view text);
 
 /// In low-quality mode the potion and wand shops show one row at a time, and these arrows turn to the others.
 void RowArrows(int& row, int row_count);

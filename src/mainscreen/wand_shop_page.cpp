@@ -62,7 +62,7 @@ private:
 
 void ingameUI::GUI_Menu2() {
     if (PageFrame("마법봉 강화점")) mState = MenuState::Menu2_Sub;
-    gui::Texture({20, 53, 150, 181}, Menu2_Characters(Menu2_Char_Index));
+    gui::Texture({24, 148, 72, 87}, Menu2_Characters(Menu2_Char_Index));
     const gui::Group content(kPageContent);
     const WandShelf shelf(Menu2_Char_Index);
     constexpr int kCount = moneymanager::kWandCount;

@@ -177,7 +177,7 @@ TEST_F(WandShop, AfterTheLastLevelOfTheLastWandNothingIsOnOffer) {
     player->Tap(kThirdRowButton);
     EXPECT_EQ(player->Texts("LEVEL MAX").size(), 3u);
     player->Back();
-    player->Absent("마법봉 구입");
+    EXPECT_THAT(player->Texts(), testing::Not(testing::Contains(testing::Field(&VisibleText::text, "마법봉 구입"))));
 }
 
 TEST_F(WandShop, DraggingToTheLastRowAndBackBuysNothing) {

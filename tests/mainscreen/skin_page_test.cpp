@@ -21,9 +21,11 @@ TEST_F(SkinPage, ChoosingASkinAppliesItAndClosesThePage) {
 }
 
 TEST_F(SkinPage, TheAutoTouchItemGoesOnSaleAtTenThousandTaps) {
-    PlayInfoManager::ClickCount = 9999;
     moneymanager::Jam = "99";
     player->Press("스킨");
+    player->Wait(1);
+    PlayInfoManager::ClickCount = 9999;
+    player->Frame();
     player->Expect("구입조건 : 터치 1만회 이상\n(현재 9999회)");
 
     PlayInfoManager::ClickCount = 10'000;

@@ -99,13 +99,12 @@ void BaseballGame::Draw() {
                    kText.Sized(35).Colored(kPickColors[place]));
     }
 
-    constexpr Rect kNotes{320, 300, 320, 340};
     constexpr Rect kButton{170, 650, 300, 60};
     if (IsRunning()) {
-        gui::Label(kNotes, Baseball_History, kText.Sized(15));
+        gui::Label({320, 320, 320, 320}, Baseball_History, kText.Sized(15));
         if (ActionButton(kButton, "확인!")) Judge();
     } else {
-        DrawPreview(kNotes);
+        DrawPreview({395, 320});
         ChallengeButton(kButton, [this] { StartBaseballGame(); });
     }
 }

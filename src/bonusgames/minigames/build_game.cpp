@@ -144,7 +144,7 @@ void BuildGame::Draw() {
     if (IsRunning()) return;
 
     gui::Label({10, 310, 170, 200}, "원반을 차곡차곡 쌓아보자! !!조금이라도!! 삐져나오면 실패!", kText.Sized(22));
-    DrawPreview({460, 310, 170, 260});
+    DrawPreview({455, 310});
     ChallengeButton({240, 300, 160, 70}, [this] { frame_.StartRoutine(StartBuildGame()); });
 }
 

@@ -119,7 +119,7 @@ void CandleGame::Draw() {
     if (IsRunning()) {
         for (float y = 325; y < kField.Bottom(); y += 40) DrawGuide({0, y, kField.width, 2});
     } else {
-        DrawPreview({220, 380, 200, 220});
+        DrawPreview({240, 380});
     }
     gui::Texture({465, 420, 105, 728}, Candle_BG[isCandle_Hit ? 1 : 0]);
     DrawLyingWand({Candle_rod_left, Candle_rod_height - 34, kRodSize.x, kRodSize.y}, moneymanager::GetMaxItem2());

@@ -97,7 +97,7 @@ void CountGame::Draw() {
     const int chances = WhileRunning(frame_.ChanceCount, kChances);
     DrawMultiplierHeadline("보유금", moneymanager::GetMoney(), chances);
     gui::Texture({170, 285, 300, 300}, Count_BG[Count_BG_index]);
-    DrawPreview({466, 330, 170, 220});
+    DrawPreview({455, 330});
     gui::Label({0, 365, 640, 110}, Countgame_Timer == 0 ? "READY" : FormatNumber(Countgame_Timer, "00"),
                kText.Sized(40).Colored(kWhite));
     DrawChances(chances);

@@ -5,6 +5,7 @@
 #include "bonusgames/minigames/minigame_payout.h"
 #include "engine/clock.h"
 #include "engine/input.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -57,8 +58,18 @@ void Minigame::DrawLevelsHeadline() const {
     }
 }
 
-void Minigame::DrawPreview(Rect rect) const {
-    gui::Label(rect, frame_.RewardInfo_Label, kText.Sized(15).Unwrapped());
+void Minigame::DrawPreview(Vec2 corner) const {
+    if (!gui::IsPainting()) return;
+    constexpr TextStyle kCell = kText.Sized(15).Unwrapped();
+    constexpr float kLineHeight = 21;
+    for (float y = corner.y; const std::string_view line : Split(frame_.RewardInfo_Label, '\n')) {
+        const auto cells = Split(line, '\t');
+        if (cells.size() != 3) break;
+        gui::Label({corner.x, y, 66, kLineHeight}, cells[0], kCell.Aligned(kTopRight));
+        gui::Label({corner.x + 66, y, 14, kLineHeight}, cells[1], kCell);
+        gui::Label({corner.x + 80, y, 100, kLineHeight}, cells[2], kCell.Aligned(kTopLeft));
+        y += kLineHeight;
+    }
 }
 
 void Minigame::DrawChances(int chances) {

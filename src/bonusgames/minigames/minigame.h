@@ -40,7 +40,8 @@ protected:
     // The screen.
     void DrawMultiplierHeadline(std::string_view what, Money amount, int count) const;
     void DrawLevelsHeadline() const;
-    void DrawPreview(Rect rect) const;
+    /// A table 180 wide.
+    void DrawPreview(Vec2 corner) const;
     static void DrawChances(int chances);
     static void DrawGuide(Rect line);
     static bool ActionButton(Rect rect, std::string_view caption);

@@ -82,7 +82,7 @@ void UpdownGame::Draw() {
     DrawDial(kLeft);
     DrawDial(kRight);
     if (Updown_ResultVal[kLeft] == kNone) {
-        DrawPreview({460, 330, 170, 220});
+        DrawPreview({455, 330});
     } else {
         DrawHint(kLeft);
         DrawHint(kRight);

@@ -22,15 +22,16 @@ TEST_F(MinigameFrame, ChoosingAPaymentFillsThePreviewUntilTheScreenIsClosed) {
 
     player->Tap(kHundredGems);
     player->Expect("보유금이 1000원 * 100,000,000배 !!");
-    player->Expect("시도횟수\t/\t보상\n1회\t/\t100,000,000배\n2회\t/\t10,000,000배\n");
+    player->Expect("10,000,000배");
+    EXPECT_THAT(Frame().RewardInfo_Label, testing::StartsWith("시도횟수\t/\t보상\n1회\t/\t100,000,000배\n2회"));
 
     CloseByCross();
     EXPECT_EQ(Ui().mState, ingameUI::MenuState::Menu2_Sub);
     Open(Game::Build);
     player->Expect("건물이 최대 ???층까지 증축!");
-    player->Absent("보상\n");
+    player->Absent("시도횟수");
     player->Tap(kPass);
-    player->Expect("쌓은 단 수\t/\t보상\n10단\t/\t1,000층 증축\n9단\t/\t700층 증축\n");
+    EXPECT_THAT(Frame().RewardInfo_Label, testing::StartsWith("쌓은 단 수\t/\t보상\n10단\t/\t1,000층 증축\n9단"));
     player->Back();
     player->Expect("마법봉 강화점");
 }

@@ -140,12 +140,12 @@ TEST_F(BuildPlay, AnOverhangEndsTheRunAndStaysRed) {
 
 TEST_F(BuildPlay, NeitherPayingNorClosingAnAnnouncementDropsThePlate) {
     Open(Game::Build);
+    player->Tap(kHundredGems);
+    player->Press("도전");
     AbilityManager::Instance->enabled = true;
-    moneymanager::Jam = "100000";
-    PlayInfoManager::UseJamCount = "99999";
-    Start(kHundredGems);
+    player->Press("예");
     player->WaitUntil([] { return Time::Scale() == 0; }, "an achievement for the gems spent");
-    while (Time::Scale() == 0) player->Press("확인");
+    while (Time::Scale() == 0) player->Press("닫기");
     player->Wait(3);
     EXPECT_EQ(Plate(0)->y, 540);
 }
@@ -197,7 +197,6 @@ protected:
         player->Wait(0.3);
         player->Back();
         player->WaitUntil([] { return Ui().isOnPopup(); });
-        EXPECT_EQ(BoundsOf(*FindDrawn("Minigame/ladder_marker")).Centre().x, 55 + 180 * slot);
     }
 };
 

@@ -36,10 +36,6 @@ public:
         if (Holds(x, y)) pixels_[IndexOf(x, y)] = pixel;
     }
 
-    /// A row inside the image, from left to right.
-    std::span<Pixel> Row(int y) { return Memory().subspan(IndexOf(0, y), static_cast<std::size_t>(width_)); }
-    std::span<const Pixel> Row(int y) const { return Memory().subspan(IndexOf(0, y), static_cast<std::size_t>(width_)); }
-
     /// Half as wide and high, rounded up.
     Image Halved() const;
 

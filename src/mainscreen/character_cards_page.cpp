@@ -23,7 +23,7 @@ constexpr int kCardCount = charactercontrol::kSlotCount + 1;
 constexpr int kMaxCatLevel = 100;
 constexpr const char* kLevelUpPrice = "10";
 
-constexpr TextStyle kCardText = kRowText.Sized(20);
+constexpr TextStyle kCardText = kShopText.Sized(20);
 const gui::ButtonStyle kCardButton = Buy_Money_Button_Img.Sized(20);
 const Picture Menu2_Char_Gift_Deco{"UI/card_gift"};
 
@@ -175,8 +175,8 @@ private:
 
     void DrawWandInHand(Money per_touch, float font_size, float width) const {
         const int row = WandProgress::OfCard(card_).row;
-        gui::Label(Line(0, width), moneymanager::Menu2_Nodes[row].name, kRowText.Sized(font_size));
-        gui::Label(Line(1, width), "터치당 증가금 : " + per_touch.ToMoneyWon(), kRowText.Sized(font_size));
+        gui::Label(Line(0, width), moneymanager::Menu2_Nodes[row].name, kShopText.Sized(font_size));
+        gui::Label(Line(1, width), "터치당 증가금 : " + per_touch.ToMoneyWon(), kShopText.Sized(font_size));
         DrawLyingWand({174, y_ + 199, 250, 37}, row);
     }
 

@@ -29,7 +29,7 @@ void ingameUI::GUI_Menu3() {
         GemItem{"손가락을 무조건 50개까지 활성화!", 19, false},
     };
     constexpr int kCount = std::tuple_size_v<decltype(items)>;
-    const TextStyle text = IsVIPUser ? kRowText.Colored(kWhite) : kRowText;
+    const TextStyle text = IsVIPUser ? kShopText.Colored(kWhite) : kShopText;
 
     const gui::Group content(kPageContent);
     for (const int row : menu3.VisibleRows(kCount, kItemRowHeight, kPageContent.height)) {

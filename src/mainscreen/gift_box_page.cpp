@@ -42,7 +42,7 @@ std::string ExpiryLine(std::string_view date) {
 
 /// True when the player asks for it.
 bool DrawGift(const GiftEntry& gift, float y) {
-    constexpr TextStyle kText = kRowText.Sized(19).Verbatim();
+    constexpr TextStyle kText = kShopText.Sized(19).Verbatim();
     const GiftLook look = LookOf(gift);
     gui::Texture({20, y + 25, 140, 140}, look.icon);
     gui::Label({180, y + 20, 440, 38}, look.label, kText.Sized(27));

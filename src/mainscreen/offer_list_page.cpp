@@ -9,7 +9,7 @@ void ingameUI::GUI_OfferWall_Brightmoor() {
     if (PageFrame("무료충전소2")) SetMenuOff();
     DrawGemBalance();
 
-    constexpr TextStyle kText = kRowText.Sized(19).Verbatim();
+    constexpr TextStyle kText = kShopText.Sized(19).Verbatim();
     BrightmoorManager& client = *BrightmoorManager::Instance;
     const int count = static_cast<int>(client.AdList.size());
     const gui::Group content(kPageContent);

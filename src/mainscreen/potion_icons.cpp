@@ -38,6 +38,12 @@ std::size_t FamilyOf(int hand_drawn_row) {
 
 enum class Take { All, Opaque };
 
+/// The pixels of a row that lies inside the image, from left to right.
+auto RowOf(auto& image, int y) {
+    const auto width = static_cast<std::size_t>(image.Width());
+    return image.Memory().subspan(static_cast<std::size_t>(image.Height() - 1 - y) * width, width);
+}
+
 int Aligned(int room, int size, float fraction) {
     return fraction == 0 ? 0 : fraction == 1 ? room - size : room / 2 - size / 2;
 }
@@ -47,8 +53,8 @@ void Lay(Image& icon, const Image& layer, Vec2 place, Take take) {
     const int bottom = Aligned(icon.Height(), layer.Height(), 1 - place.y);
     const int first = std::max(-left, 0), end = std::min(layer.Width(), icon.Width() - left);
     for (int y = std::max(-bottom, 0); y < std::min(layer.Height(), icon.Height() - bottom); ++y) {
-        const auto from = layer.Row(y);
-        const auto to = icon.Row(bottom + y);
+        const auto from = RowOf(layer, y);
+        const auto to = RowOf(icon, bottom + y);
         for (int x = first; x < end; ++x) {
             if (take == Take::All || from[x].a != 0) to[left + x] = from[x];
         }
@@ -56,7 +62,7 @@ void Lay(Image& icon, const Image& layer, Vec2 place, Take take) {
 }
 
 Image Mirrored(Image image) {
-    for (int y = 0; y < image.Height(); ++y) std::ranges::reverse(image.Row(y));
+    for (int y = 0; y < image.Height(); ++y) std::ranges::reverse(RowOf(image, y));
     return image;
 }
 

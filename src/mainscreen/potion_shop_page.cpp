@@ -46,10 +46,10 @@ void DrawPotion(int row, Heights y) {
     const Money income = potion.state * static_cast<float>(std::max(potion.level, 1));
 
     gui::Texture({10, y.icon, 170, 170}, ingameUI::GetMenu1Icon(row));
-    gui::Label({190, y.texts, 435, 45}, potion.name, kRowText.Sized(30));
+    gui::Label({190, y.texts, 435, 45}, potion.name, kShopText.Sized(30));
     gui::Label({190, y.texts + 45, 215, 45}, is_complete ? "LEVEL MAX" : "LEVEL " + std::to_string(potion.level),
-               kRowText.Sized(30));
-    gui::Label({190, y.texts + 90, 215, 45}, income.ToWon() + " / 초", kRowText.Sized(22));
+               kShopText.Sized(30));
+    gui::Label({190, y.texts + 90, 215, 45}, income.ToWon() + " / 초", kShopText.Sized(22));
     if (!is_complete) DrawBuyButtons(row, y.buttons);
 }
 

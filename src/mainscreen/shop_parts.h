@@ -14,7 +14,7 @@ inline constexpr float kShopRowHeight = 254;
 inline constexpr float kItemRowHeight = 190;
 
 /// A line of text on a row.
-inline constexpr TextStyle kRowText = kPanelText.Aligned(kTopLeft).Unwrapped();
+inline constexpr TextStyle kShopText = kPanelText.Aligned(kTopLeft).Unwrapped();
 
 /// A gem balance. The rim keeps it readable on the dark title band.
 inline constexpr TextStyle kGemText{.size = 25, .color = kMagenta, .wrap = false, .outline = kWhite};

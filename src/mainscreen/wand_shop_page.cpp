@@ -23,11 +23,11 @@ public:
         const int level = card_ == 0 ? wand.level : progress_.LevelOf(row);
         const bool is_complete = level >= Price_Node::kMaxWandLevel;
 
-        gui::Label({50, texts_y, 560, 45}, wand.name, kRowText.Sized(30));
+        gui::Label({50, texts_y, 560, 45}, wand.name, kShopText.Sized(30));
         gui::Label({50, texts_y + 45, 250, 45}, is_complete ? "LEVEL MAX" : "LEVEL " + std::to_string(level),
-                   kRowText.Sized(30));
+                   kShopText.Sized(30));
         gui::Label({50, texts_y + 90, is_complete ? 560.f : 250.f, 40}, WandIncome(row, level).ToWon() + " / 터치",
-                   kRowText.Sized(25));
+                   kShopText.Sized(25));
         if (is_complete) return false;
 
         const Money cost = card_ == 0 ? moneymanager::WandCost(row) : SubCharacterWandCost(row, level);

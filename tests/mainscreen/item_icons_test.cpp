@@ -37,7 +37,8 @@ protected:
         int wrong = 0;
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
-                const auto top = std::ranges::find_if(layers, [&](const Layer& layer) { return layer.At(x, y).a != 0; });
+                const auto top =
+                    std::ranges::find_if(layers, [&](const Layer& layer) { return layer.At(x, y).a != 0; });
                 wrong += top == layers.end() ? icon.Get(x, y).a != 0 : icon.Get(x, y) != top->At(x, y);
             }
         }
@@ -64,7 +65,8 @@ TEST_F(PotionIcons, RowsOutsideTheTableGetTheNearestIcon) {
 }
 
 TEST_F(PotionIcons, TheSecondBandPutsAPotionBehindItsEmblem) {
-    for (const auto& [row, emblem] : {std::pair{55, "29"}, {83, "29"}, {84, "40"}, {94, "40"}, {95, "55"}, {109, "55"}}) {
+    for (const auto& [row, emblem] :
+         {std::pair{55, "29"}, {83, "29"}, {84, "40"}, {94, "40"}, {95, "55"}, {109, "55"}}) {
         const Image back = Asset(std::to_string(row - 54)), front = Asset(emblem);
         ExpectLayers(row, {{front, width_ - front.Width(), 0}, {back, 0, height_ - back.Height()}});
     }
@@ -95,7 +97,8 @@ TEST_F(PotionIcons, TheFourthBandMirrorsTheEmblemsAndTintsThePotion) {
 TEST_F(PotionIcons, TheFifthBandIsUpsideDownAtItsOwnSize) {
     for (const int row : {220, 264}) {
         const Image upright = Icon(row - 220);
-        EXPECT_TRUE(Icon(row) == Mapped(upright, [&](int x, int y) { return upright.Get(x, upright.Height() - 1 - y); }));
+        EXPECT_TRUE(Icon(row) ==
+                    Mapped(upright, [&](int x, int y) { return upright.Get(x, upright.Height() - 1 - y); }));
     }
 }
 

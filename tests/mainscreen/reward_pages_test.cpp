@@ -119,8 +119,8 @@ TEST_F(RewardPages, TheGiftBoxLabelsEveryKindAndShowsAReceiptsStatusUntilATap) {
         {.giftType = 2, .amount = "x,99999999999"},
     };
     player->Frame();
-    for (const char* text : {"잼 30개", "고마워요", "유효기간 : 2026-04-01 00:00:00 까지", "돈 5억원", "초당증가금 2만원",
-                             "미니게임 이용권 2개"}) {
+    for (const char* text : {"잼 30개", "고마워요", "유효기간 : 2026-04-01 00:00:00 까지", "돈 5억원",
+                             "초당증가금 2만원", "미니게임 이용권 2개"}) {
         player->Expect(text);
     }
     player->Drag({300, 900}, {300, 400});

@@ -214,7 +214,7 @@ protected:
 
 TEST_F(GemShop, EachItemIsRefusedOneGemShortAndDeliveredAtItsPrice) {
     const std::pair<int, std::string_view> items[] = {
-        {10, "보유금이 2배!!"}, {100, "보유금이 1000배!!!"},   {10, "초당 증가금 2배!!"},
+        {10, "보유금이 2배!!"},     {100, "보유금이 1000배!!!"},  {10, "초당 증가금 2배!!"},
         {20, "10800배의 돈폭탄!!"}, {5, "손가락 최대치 활성화!"},
     };
     player->Press("보석");

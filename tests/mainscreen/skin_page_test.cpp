@@ -9,8 +9,10 @@ namespace {
 using SkinPage = PageFixture;
 
 TEST_F(SkinPage, ChoosingASkinAppliesItAndClosesThePage) {
-    const std::tuple<float, std::string, std::string> skins[] = {
-        {250, "SkinCoupon", "coupon"}, {390, "SkinFruit", "fruit"}, {540, "SkinFlower", "flower"}, {100, "SkinMoney", "money"}};
+    const std::tuple<float, std::string, std::string> skins[] = {{250, "SkinCoupon", "coupon"},
+                                                                 {390, "SkinFruit", "fruit"},
+                                                                 {540, "SkinFlower", "flower"},
+                                                                 {100, "SkinMoney", "money"}};
     for (const auto& [x, key, cloud] : skins) {
         player->Press("스킨");
         player->Tap({x, 390});

@@ -137,7 +137,7 @@ void BuildGame::Pay() {
 void BuildGame::Draw() {
     DrawLevelsHeadline();
     if (IsRunning()) {
-        for (float x = 39; x < kField.width - 1; x += 40) DrawGuide({x, kField.y, 2, kField.height});
+        for (float x = 39; x < kField.width - 1; x += 40) DrawLine({x, kField.y, 2, kField.height}, kGuideColor);
     }
     gui::Texture({0, 706, 640, 56}, kGround);
     DrawPlates();

@@ -117,7 +117,7 @@ void CandleGame::Pay() {
 void CandleGame::Draw() {
     DrawMultiplierHeadline("초당증가금", moneymanager::GetMPS(), WhileRunning(frame_.ChanceCount, kShots));
     if (IsRunning()) {
-        for (float y = 325; y < kField.Bottom(); y += 40) DrawGuide({0, y, kField.width, 2});
+        for (float y = 325; y < kField.Bottom(); y += 40) DrawLine({0, y, kField.width, 2}, kGuideColor);
     } else {
         DrawPreview({240, 380});
     }

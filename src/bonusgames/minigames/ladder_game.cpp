@@ -165,7 +165,7 @@ std::string LadderGame::GetLadderGameRewardName(int slot) const {
 
 void LadderGame::Draw() {
     for (int line = 0; line < LadderRungs::kLines; ++line) {
-        gui::Texture({LineX(line), kTop, kThickness, kBottom - kTop}, BlackBG);
+        DrawLine({LineX(line), kTop, kThickness, kBottom - kTop}, kInk);
     }
     DrawSlots();
     if (IsRunning()) return DrawRun();
@@ -189,7 +189,7 @@ void LadderGame::DrawRun() {
     }
     for (int gap = 0; gap < LadderRungs::kGaps; ++gap) {
         for (int row = 0; row < LadderRungs::kRows; ++row) {
-            if (rungs_.Has(gap, row)) gui::Texture({LineX(gap), RowY(row), Ladder_Row_Space, kThickness}, BlackBG);
+            if (rungs_.Has(gap, row)) DrawLine({LineX(gap), RowY(row), Ladder_Row_Space, kThickness}, kInk);
         }
     }
     const Rect marker{Ladder_now_center, Ladder_now_height, kThickness, kThickness};

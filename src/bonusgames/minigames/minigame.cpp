@@ -10,7 +10,6 @@
 namespace {
 
 constexpr std::string_view kUnknown = "???";
-constexpr Color kGuideColor{0.5f, 0.5f, 0.5f, 0.5f};
 
 void DrawHeadline(std::string_view text) {
     gui::Label({10, 230, 620, 50}, text, Minigame::kText.Sized(30).Unwrapped());
@@ -76,9 +75,9 @@ void Minigame::DrawChances(int chances) {
     gui::Label({0, 695, 640, 67}, fmt::format("기회는 {}번!", chances), kText.Sized(45));
 }
 
-void Minigame::DrawGuide(Rect line) {
+void Minigame::DrawLine(Rect line, Color color) {
     static const Picture white{"UI/white"};
-    gui::Texture(line, white, kGuideColor);
+    gui::Texture(line, white, color);
 }
 
 bool Minigame::ActionButton(Rect rect, std::string_view caption) {

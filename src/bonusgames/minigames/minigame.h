@@ -20,6 +20,7 @@ public:
     virtual std::string RewardPreview() const = 0;
 
     static constexpr Rect kField{0, 285, 640, 477};
+    static constexpr Color kGuideColor{0.5f, 0.5f, 0.5f, 0.5f};
     static constexpr TextStyle kText{.color = kBlack, .align = kTopCentre};
 
 protected:
@@ -43,7 +44,7 @@ protected:
     /// A table 180 wide.
     void DrawPreview(Vec2 corner) const;
     static void DrawChances(int chances);
-    static void DrawGuide(Rect line);
+    static void DrawLine(Rect line, Color color);
     static bool ActionButton(Rect rect, std::string_view caption);
     /// "도전", which leads through the payment to `start`.
     void ChallengeButton(Rect rect, MinigameManager::StartMinigameDelegate start) const;

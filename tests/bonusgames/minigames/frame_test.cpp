@@ -1,5 +1,5 @@
-#include "minigame_fixture.h"
 #include "engine/random.h"
+#include "minigame_fixture.h"
 #include "social/rank_war_info_manager.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include "achievements/ability_manager.h"
 #include "bonusgames/minigames/baseball_game.h"
-#include "minigame_fixture.h"
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "engine/text.h"
+#include "minigame_fixture.h"
 #include "playfield/builder.h"
 #include "social/rank_war_info_manager.h"
 

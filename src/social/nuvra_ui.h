@@ -189,8 +189,6 @@ private:
 
     // The outrun notice.
     void UpdateOutrun();
-    void onPostStoryComplete();
-    void onPostStoryError(const std::string& status, const std::string& message);
 
     // The server's rankings and donations.
     /// Opens the nickname popup for a player who has none.

@@ -7,9 +7,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/moneyapear.h"
 #include "services/services.h"
-#include "shell/analytics_manager.h"
 #include "shell/ingame_message_ui.h"
-#include "shell/nuvra_manager.h"
 #include "shell/play_info_manager.h"
 #include "social/nuvra_ui.h"
 #include "social/rank_rows.h"
@@ -56,22 +54,8 @@ void NuvraUI::UpdateOutrun() {
         AbilityManager::OnFriendOutrun();
         SetOutrunUI(false);
     } else if (OutrunEffect_Base->OutrunEffect_Post.isDown()) {
-        Services::messenger->PostStory("누브라 스토리 공유기능은 하루에 최대 10회까지 사용할 수 있습니다.",
-                                       NuvraManager::captureScreenToImage(),
-                                       WhileAlive(std::bind_front(&NuvraUI::onPostStoryComplete, this)),
-                                       WhileAlive(std::bind_front(&NuvraUI::onPostStoryError, this)));
+        UI->PostStory();
     }
-}
-
-void NuvraUI::onPostStoryComplete() {
-    Services::messenger->ShowAlertMessage("누브라스토리에 공유하였습니다!");
-    AnalyticsManager::onPostStory();
-}
-
-void NuvraUI::onPostStoryError(const std::string& status, const std::string& message) {
-    Log::Write("onPostStoryError : {} , {}", status, message);
-    UI->SetPopup(status == Messenger::kDailyPostsUsedUp ? "하루 포스팅 횟수 10회를 초과하였습니다."
-                                                        : "누브라스토리 포스팅에 실패하였습니다.");
 }
 
 void NuvraUI::loadLeaderboardComplete() {

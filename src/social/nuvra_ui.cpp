@@ -50,7 +50,7 @@ bool IsFriendTab(State state) {
 }
 
 /// True when the exit button is pressed.
-bool DrawFrame(const Picture& backdrop, std::string_view title) {
+bool DrawFrame(const Picture& backdrop, std::string_view title = "") {
     constexpr Rect kFrame{0, 0, 640, 1026};
     gui::Blocker(kFrame);
     gui::Texture(kFrame, backdrop);
@@ -96,7 +96,6 @@ void NuvraUI::OnGui() {
 
     // The main screen's popup, such as the one for the nickname, lies over this screen.
     const gui::Depth layer(depth::kPage);
-    const gui::Enabled live(!UI->isOnPopup());
     if (IsFriendTab(mState)) {
         GUI_FriendGroup();
     } else {
@@ -162,7 +161,7 @@ void NuvraUI::GUI_FriendGroup() {
 
 void NuvraUI::GUI_ServerRankGroup() {
     Time::SetScale(0);
-    if (DrawFrame(kServerRankBackdrop, "랭킹")) return SetMenuOff();
+    if (DrawFrame(kServerRankBackdrop)) return SetMenuOff();
     for (const Tab& tab : kServerRankTabs) {
         const bool selected = tab.state == mState;
         if (tab.state == State::RankWarTeam) {
@@ -173,7 +172,7 @@ void NuvraUI::GUI_ServerRankGroup() {
         gui::Label(tab.Cell().Grown(-8), tab.caption, kCaption.Sized(selected ? 30 : 20).Unwrapped());
         if (!gui::Button(tab.Cell(), "", kTabButton)) continue;
         mState = tab.state;
-        if (mState == State::RankWar) mWarState = RankWarState::Base;
+        if (mState == State::RankWar || mState == State::RankWarTeam) mWarState = RankWarState::Base;
     }
 
     switch (mState) {

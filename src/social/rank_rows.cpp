@@ -81,15 +81,16 @@ bool IsOwnRow(const JsonValue& row) {
     return !user_id.empty() && user_id == Messenger::user_info.user_id;
 }
 
-std::string NicknameOf(const JsonValue& row) {
-    return ShownName(WithoutQuotes(row["nickname"].Text()));
+std::string ShownMember(const JsonValue& row, std::string_view key) {
+    return ShownName(WithoutQuotes(row[key].Text()));
 }
 
 void DrawRankRow(const JsonValue& row, int index, float y, const RankRowLayout& layout, std::string_view score) {
     constexpr float kScoreWidth = 188;
     constexpr float kGlyphAspect = 0.75f;
     const float name_width = layout.potion.x - 55;
-    gui::Label({50, y, name_width, kRowHeight}, fmt::format("{}등   {}", index + 1, NicknameOf(row)), kRowText);
+    gui::Label({50, y, name_width, kRowHeight}, fmt::format("{}등   {}", index + 1, ShownMember(row, "nickname")),
+               kRowText);
     DrawItems(layout.potion.Moved({0, y}), row["item1"].ToInt().value_or(-1), layout.wand.Moved({0, y}),
               row["item2"].ToInt().value_or(-1));
 

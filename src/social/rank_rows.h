@@ -48,7 +48,8 @@ void DrawEmptyListMark(Rect list, const Picture& picture);
 // The rows of the game server's lists.
 
 bool IsOwnRow(const JsonValue& row);
-std::string NicknameOf(const JsonValue& row);
+/// A member as it is shown: like a nickname, and without double quotes.
+std::string ShownMember(const JsonValue& row, std::string_view key);
 
 /// Where a ranking row has its parts, measured from the row's top.
 struct RankRowLayout {

@@ -107,7 +107,7 @@ void NuvraUI::GUI_DrawWarRankScore() {
 
     DrawWarList(period.ScoreList, rankwar_scroll, kWarRowHeight, "등록된 점수가 없습니다.",
                 [](const JsonValue& row, int index, float y) {
-                    const std::string score = ShownName(row["score"].Text());
+                    const std::string score = ShownMember(row, "score");
                     DrawRankRow(row, index, y, kScoreRow, score.empty() ? "" : score + "점");
                 });
 }
@@ -118,13 +118,12 @@ void NuvraUI::GUI_DrawWarRankResult() {
     if (GUI_WarRefreshButton(RankWarResultRefreshTimer)) RequestWarRankGetResult();
     for (const Column& column : kFameColumns) gui::Label({column.x, 264, column.width, 30}, column.head, kCell);
 
-    DrawWarList(
-        RankWarResultList, rankwar_scroll, kFameRowHeight, "명예로운 자리의 최고에 오를 자는 누구인가!",
-        [&](const JsonValue& row, int /*index*/, float y) {
-            for (const Column& column : kFameColumns) {
-                gui::Label({column.x, y, column.width, kFameRowHeight}, ShownName(row[column.key].Text()), kCell);
-            }
-        });
+    DrawWarList(RankWarResultList, rankwar_scroll, kFameRowHeight, "명예로운 자리의 최고에 오를 자는 누구인가!",
+                [&](const JsonValue& row, int /*index*/, float y) {
+                    for (const Column& column : kFameColumns) {
+                        gui::Label({column.x, y, column.width, kFameRowHeight}, ShownMember(row, column.key), kCell);
+                    }
+                });
 }
 
 void NuvraUI::GUI_RankWarSubList(int index, float top, bool is_team1) const {
@@ -136,7 +135,7 @@ void NuvraUI::GUI_RankWarSubList(int index, float top, bool is_team1) const {
 
     const bool hidden = RankWarTotalInfo && (*RankWarTotalInfo)["scoreOpen"].Int() == 1;
     gui::Label({x + 10, top + 6, 300, 66},
-               NicknameOf(member) + '\n' + TeamScoreText(member["score"], RankWarSubListUnit, hidden),
+               ShownMember(member, "nickname") + '\n' + TeamScoreText(member["score"], RankWarSubListUnit, hidden),
                kRowText.Sized(24).Aligned(kCentre));
     DrawItems({x + 28, top + 72, 50, 50}, member["item1"].ToInt().value_or(-1), {x + 88, top + 84, 201, 30},
               member["item2"].ToInt().value_or(-1));

@@ -32,11 +32,10 @@ void DrawRanking(const Ranking& ranking, DrawRow draw_row) {
 }
 
 void DrawDonationRow(const JsonValue& row, int index, float y) {
-    gui::Label({50, y + 20, 540, 40}, fmt::format("{}등  {}", index + 1, NicknameOf(row)),
+    gui::Label({50, y + 20, 540, 40}, fmt::format("{}등  {}", index + 1, ShownMember(row, "nickname")),
                kRowText.Sized(25).Aligned(kTopLeft));
     gui::Label({50, y + 62, 540, 42},
-               fmt::format("횟수 : {} / 점수 : {}", ShownName(row["donateCount"].Text()),
-                           ShownName(row["donateScore"].Text())),
+               fmt::format("횟수 : {} / 점수 : {}", ShownMember(row, "donateCount"), ShownMember(row, "donateScore")),
                kRowText.Sized(25).Aligned(kBottomRight));
 }
 

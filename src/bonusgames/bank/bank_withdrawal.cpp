@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "mainscreen/ingame_ui.h"
 #include "shell/analytics_manager.h"
+#include "shell/ingame_message_ui.h"
 #include "shell/notifications.h"
 #include "social/nuvra_ui.h"
 #include "social/rank_war_info_manager.h"
@@ -92,6 +93,8 @@ Routine Bank::StartGamble() {
 
     SetInfoLabel();
     isGambleEnd = true;
+    // The deposit's message would still be floating over the result.
+    UI->message->ClearUI();
     WidthdrawView.ShowNotice(
         fmt::format("{}\n{}\n\n투자 원금 : {}\n환금된 금액 : {}\n\n출금되었습니다. 총액을 확인하세요.", headline,
                     band.line, invested.ToWon(), returned.ToWon()));

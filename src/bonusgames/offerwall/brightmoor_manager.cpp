@@ -91,7 +91,7 @@ Routine BrightmoorManager::RequestProtocol(RequestIndex index, HttpRequest reque
         co_return;
     }
 
-    Log::Write("{} , {}", static_cast<int>(index), response.body);
+    Log::Write("offerwall reply {} , {}", static_cast<int>(index), response.body);
     Parts parts = Split(Trim(response.body), '|');
     if (parts.size() < 2) parts.resize(2);
     switch (index) {

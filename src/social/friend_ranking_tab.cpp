@@ -52,7 +52,7 @@ void NuvraUI::GUI_Rank() {
         {.size = 18, .align = kTopCentre});
     gui::Texture(kFriendList, kListPanel);
     {
-        const gui::Enabled live(!SendGiftFriend && SendGiftResultStr.empty());
+        const gui::Enabled live(!HasTabPopup());
         const gui::Group list(kFriendList);
         const std::vector<NuvraLeaderboards::Score>& board = Messenger::leaderboards.ScoreBoard;
         for (const int row : rank_scroll.VisibleRows(static_cast<int>(board.size()), kRowHeight, kFriendList.height)) {

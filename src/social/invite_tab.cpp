@@ -66,7 +66,7 @@ void NuvraUI::GUI_Friend() {
                {.size = 20, .align = kTopCentre});
     gui::Texture(kFriendList, kListPanel);
     {
-        const gui::Enabled live(!InviteFriend && !isInviteProcess && !isInviteReward && InviteResultStr.empty());
+        const gui::Enabled live(!HasTabPopup());
         const gui::Group list(kFriendList);
         const auto& [invitable, playing] = Messenger::friends;
         const int rows = static_cast<int>(invitable.size() + playing.size());

@@ -37,7 +37,7 @@ void DrawHeader() {
 void NuvraUI::GUI_Mail() {
     gui::Texture({0, 192, 640, 824}, kListPanel);
     {
-        const gui::Enabled live(ReceiveMailResultStr.empty());
+        const gui::Enabled live(!HasTabPopup());
         DrawHeader();
 
         std::vector<const NuvraGameMessage*> gifts;

@@ -87,7 +87,7 @@ void NuvraUI::Load() {
 void NuvraUI::Update() {
     if (mState == State::None) return UpdateHudButtons();
     if (mState == State::Outrun) return UpdateOutrun();
-    UpdateScroll();
+    if (!HasTabPopup()) UpdateScroll();
 }
 
 void NuvraUI::OnGui() {
@@ -120,6 +120,15 @@ void NuvraUI::UpdateHudButtons() {
         UI->message->ClearUI();
         mState = State::RankWarTeam;
         mWarState = RankWarState::Base;
+    }
+}
+
+bool NuvraUI::HasTabPopup() const {
+    switch (mState) {
+        case State::Rank: return SendGiftFriend || !SendGiftResultStr.empty();
+        case State::Friend: return InviteFriend || isInviteProcess || isInviteReward || !InviteResultStr.empty();
+        case State::Mail: return !ReceiveMailResultStr.empty();
+        default: return false;
     }
 }
 

@@ -159,6 +159,8 @@ private:
 
     // The frame.
     void UpdateHudButtons();
+    /// Whether the open friend tab shows a popup, under which its list takes no input.
+    bool HasTabPopup() const;
     void UpdateScroll();
     void GUI_FriendGroup();
     void GUI_ServerRankGroup();

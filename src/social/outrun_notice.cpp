@@ -35,11 +35,8 @@ void NuvraUI::SetOutrunUI(bool show) {
         mState = State::Outrun;
     }
     notice.active = show;
-    Hud& hud = *UI->hud;
-    for (Node* item : std::initializer_list<Node*>{&hud.JamButton, &hud.JamIcon, &hud.JamText, &hud.RulletPointPlate,
-                                                   &hud.RulletPointIcon, &hud.RulletPointText, &hud.SkinButton}) {
-        item->active = !show;
-    }
+    // The HUD hides its counters by itself.
+    UI->hud->SkinButton.active = !show;
     if (!show || !OutrunFriend || Messenger::user_info.user_id.empty()) return;
 
     const std::string name = ShownName(OutrunFriend->nickname);

@@ -247,6 +247,7 @@ TEST_F(FriendTabsTest, OnlyItsOwnButtonClosesTheOutrunNotice) {
     player.Tap(kExit);
     social.OutrunFriend = Messenger::game_friends.FindLeaderboardFriend("2000000003");
     social.SetOutrunUI(true);
+    player.Frame();
     player.Expect("개굴대장 님을 제치고 3등 달성!");
     EXPECT_FALSE(ingameUI::Instance->hud->JamButton.IsShown());
     EXPECT_FALSE(ingameUI::Instance->hud->SkinButton.IsShown());
@@ -256,6 +257,7 @@ TEST_F(FriendTabsTest, OnlyItsOwnButtonClosesTheOutrunNotice) {
     player.Press("닫기");
     player.Back();
     player.Press("확인");
+    player.Frame();
     EXPECT_FALSE(social.isOnUI());
     EXPECT_EQ(PlayInfoManager::OutrunCount, 1u);
     EXPECT_TRUE(ingameUI::Instance->hud->JamButton.IsShown());

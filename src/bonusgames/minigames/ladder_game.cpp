@@ -46,6 +46,10 @@ const Product& ProductOf(LadderPrize prize) {
     return Ladder_Products[static_cast<std::size_t>(prize)];
 }
 
+std::string_view GetLadderGameProductName(LadderPrize prize) {
+    return ProductOf(prize).name;
+}
+
 float LineX(int line) {
     return Ladder_Row_Space * static_cast<float>(line) + 50;
 }
@@ -58,8 +62,8 @@ std::string MultipliedNews(LadderPrize prize, const Multiplied& paid) {
     // The rate is written in the units of money, but it is no money.
     std::string rate = moneymanager::NumToWon(std::to_string(paid.rate));
     rate.erase(rate.rfind("원"));
-    return fmt::format("{0}이 {1}배만큼 증가!\n\n{2} * {1} = {3}", ProductOf(prize).name, rate, paid.before.ToWon(),
-                       paid.result.ToWon());
+    return fmt::format("{0}이 {1}배만큼 증가!\n\n{2} * {1} = {3}", GetLadderGameProductName(prize), rate,
+                       paid.before.ToWon(), paid.result.ToWon());
 }
 
 }  // namespace
@@ -125,7 +129,7 @@ void LadderGame::SettlePrize(int slot) {
     const auto prize = static_cast<LadderPrize>(slot);
     MinigameManager::Sound_Shine.Play();
     frame_.UI->SetPopup(
-        fmt::format("{} 상품에 당첨되었습니다!\n계속해서 보상 양을 정해봅시다!", ProductOf(prize).name));
+        fmt::format("{} 상품에 당첨되었습니다!\n계속해서 보상 양을 정해봅시다!", GetLadderGameProductName(prize)));
     StartLadderGame(prize);
 }
 

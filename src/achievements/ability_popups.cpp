@@ -43,7 +43,7 @@ constexpr Rect kLeftButton = OnCard({54, 290, 195, 70});
 constexpr Rect kRightButton = OnCard({303, 290, 195, 70});
 
 constexpr Color kLockedIcon{0.5f, 0.5f, 0.5f, 1};
-constexpr TextStyle kName{.size = 35, .color = {0.22f, 0.22f, 0.23f, 1}, .align = kCentre, .wrap = false};
+constexpr TextStyle kName{.size = 35, .color = kDarkTextColor, .align = kCentre, .wrap = false};
 constexpr TextStyle kExplanation = kPanelText.Sized(30).Aligned(kTopLeft);
 constexpr TextStyle kFigure = kCaption.Sized(30).Unwrapped();
 
@@ -53,10 +53,10 @@ const Picture kDottedLine{"UI/dotted_line"};
 
 void DrawCard(const AbilityManager::Ability& ability) {
     gui::Texture(kCard, kPanel);
-    gui::Label(OnCard({24, 8, 504, 92}), ability.name, kName);
+    gui::Label(OnCard({24, 0, 504, 100}), ability.name, kName);
     gui::Texture(OnCard({24, 94, 504, 4}), kDottedLine);
     gui::Texture(kIcon, ability.Icon, ability.isComplete() ? kWhite : kLockedIcon);
-    gui::Label(OnCard({160, 112, 372, 160}),
+    gui::Label(OnCard({160, 110, 372, 162}),
                fmt::format("해금조건 : {}\n\n보유효과 : {}", ability.explain_get, ability.explain_ability),
                kExplanation);
 }
@@ -97,7 +97,7 @@ void AbilityUI::DrawInfoView() {
     if (!ability.isComplete()) {
         gui::Label(kIcon, FormatNumber(ability.complete_rate, "0.00") + '%', kFigure);
         if (gui::Button(kLeftButton, "", nodeBuyButton)) OfferForGems(ability);
-        gui::Label(OnCard({135, 297, 90, 50}), kOffers.at(ability.Tier()).gems, kFigure.Aligned(kMiddleRight));
+        gui::Label(OnCard({145, 300, 90, 50}), kOffers.at(ability.Tier()).gems, kFigure.Aligned(kTopRight));
     }
     if (gui::Button(ability.isComplete() ? kOnlyButton : kRightButton, "닫기", nodeButton)) ClosePopup();
 }

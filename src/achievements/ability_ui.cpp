@@ -69,7 +69,7 @@ void AbilityUI::UpdateCompleteRate() {
 }
 
 void AbilityUI::SetSlotButtonLabel() {
-    for (auto& slot : panel_->Slots) slot.label.text = "무료광고\n보물뽑기";
+    for (auto* slot : panel_->DrawButtons()) slot->label.text = "무료광고\n보물뽑기";
 }
 
 void AbilityUI::SetAbilityAlarm(Ability& ability) {
@@ -86,8 +86,8 @@ void AbilityUI::SetAbilityAlarm(Ability& ability) {
 
 void AbilityUI::PollDrawButtons() {
     if (!isShow || SlotImg || showing_ability) return;
-    for (int tier = 0; auto& slot : panel_->Slots) {
-        if (slot.button.isDown()) return SetSlot(tier);
+    for (int tier = 0; auto* slot : panel_->DrawButtons()) {
+        if (slot->button.isDown()) return SetSlot(tier);
         ++tier;
     }
 }

@@ -32,10 +32,10 @@ AchievementPanel::AchievementPanel()
       CompleteRate(frame.Content(), {100, 326, 270, 30}, "", kCaption.Sized(22).Colored(kGold)),
       PrevPage(frame.Content(), {18, 298, 78, 52}, FaceOf("UI/prev")),
       NextPage(frame.Content(), {376, 298, 78, 52}, FaceOf("UI/next")),
-      Slots{{{frame.Content(), 0, "bronze"},
-             {frame.Content(), 1, "silver"},
-             {frame.Content(), 2, "gold"},
-             {frame.Content(), 3, "platinum"}}} {
+      SlotBronze(frame.Content(), 0, "bronze"),
+      SlotSilver(frame.Content(), 1, "silver"),
+      SlotGold(frame.Content(), 2, "gold"),
+      SlotPlatinum(frame.Content(), 3, "platinum") {
     for (const auto& ability : AbilityManager::Abilitys) {
         const ButtonFace face{.normal = ability->Icon, .sound = kButtonSound};
         AbilityIcons.emplace_back(frame.Content(), IconRect(AbilityIcons.size()), face);

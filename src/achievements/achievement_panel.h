@@ -25,6 +25,8 @@ public:
     void ShowPage(int page);
     /// Brings the count and the icons' lights up to date.
     void ShowProgress();
+    /// In the order of their tiers.
+    std::array<DrawButton*, 4> DrawButtons() { return {&SlotBronze, &SlotSilver, &SlotGold, &SlotPlatinum}; }
 
     SidePanel frame;
     ScreenPicture BG;
@@ -32,8 +34,10 @@ public:
     Text CompleteRate;
     UIButton PrevPage;
     UIButton NextPage;
-    /// Bronze, Silver, Gold and Platinum.
-    std::array<DrawButton, 4> Slots;
+    DrawButton SlotBronze;
+    DrawButton SlotSilver;
+    DrawButton SlotGold;
+    DrawButton SlotPlatinum;
     /// In catalogue order. Only those of the shown page are active.
     std::deque<UIButton> AbilityIcons;
 };

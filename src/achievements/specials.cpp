@@ -11,13 +11,14 @@ void Special::AddAbility() {
     explain_get = row_.explain_get;
 }
 
+Special_Bronze::Special_Bronze(const CatalogueRow& row) : Special(row, "???"), _bank(Bank::Instance) {}
+
 void Special_Bronze::OnWidthdrawCancle() {
     if (!isComplete() && ++count == row_.threshold.number) Complete();
 }
 
 void Special_Bronze::onUpdate() {
-    const Bank& bank = *Bank::Instance;
-    const bool is_at_account = bank.isShow && bank.IsStandardViewShown() && !moneymanager::bank_money.IsZero();
+    const bool is_at_account = _bank->isShow && _bank->IsStandardViewShown() && !moneymanager::bank_money.IsZero();
     if (!is_at_account) count = 0;
 }
 

@@ -2,6 +2,8 @@
 
 #include "achievements/ability_manager.h"
 
+class Bank;
+
 /// An achievement whose condition is a secret until it is complete. Once told, it stays told, even after a rebirth.
 class Special : public AbilityManager::Ability {
 public:
@@ -12,11 +14,12 @@ public:
 /// Cancelling a withdrawal many times without leaving the account.
 class Special_Bronze final : public Special {
 public:
-    explicit Special_Bronze(const CatalogueRow& row) : Special(row, "???") {}
+    explicit Special_Bronze(const CatalogueRow& row);
     void OnWidthdrawCancle();
     void onUpdate() override;
 
 private:
+    const Bank* _bank;
     int count = 0;
 };
 

@@ -61,13 +61,17 @@ Routine AbilityUI::RequestSlotAD(int tier) {
         co_return;
     }
     UI->SetPopup("");
-    mAdsManager::OnGetRewardCallback = WhileAlive([this, tier, server_time = reply.now] {
+    const auto draw = [this, tier, server_time = reply.now] {
         moneymanager::AbilitySlotAdTime = server_time;
         kReportDraw.at(static_cast<std::size_t>(tier))();
         StartRoutine(SlotStart(tier));
-    });
-    UI->SetJamUsePopup(mAdsManager::ShowAds, "", "지금 광고를 보시면 보물을 얻을 수 있습니다!\n광고를 보시겠습니까?",
-                       true);
+    };
+    // The reward is set only now: a late reply must not take over a video that was started for something else.
+    const auto play = [this, draw] {
+        mAdsManager::OnGetRewardCallback = WhileAlive(draw);
+        mAdsManager::ShowAds();
+    };
+    UI->SetJamUsePopup(play, "", "지금 광고를 보시면 보물을 얻을 수 있습니다!\n광고를 보시겠습니까?", true);
 }
 
 Routine AbilityUI::SlotStart(int tier) {

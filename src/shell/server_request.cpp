@@ -90,10 +90,13 @@ Task<ServerTime> RequestServerTime(Asker asker) {
 
     ServerTime time;
     static_cast<ServerReply&>(time) = co_await PostPlain(body);
-    if (time.status == ServerReply::Status::Unreachable) Log::Write("on date check Error: {}", time.error);
+    if (time.status == ServerReply::Status::Unreachable) {
+        Log::Write("on date check Error: {}", time.error);
+    } else {
+        Log::Write("on date check Result: {:.200}", time.text);
+    }
     if (!time.Succeeded()) co_return time;
 
-    Log::Write("on date check Result: {:.200}", time.text);
     if (const auto now = DateTime::Parse(time.ResultMessage())) {
         time.now = *now;
     } else {

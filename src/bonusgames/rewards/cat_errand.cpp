@@ -43,57 +43,60 @@ Find DrawFind() {
     }
 }
 
-std::string AmountSum(Money before, Money added, Money after) {
-    return fmt::format("\n\n{} + {} = {}", before.ToWon(), added.ToWon(), after.ToWon());
+// Each of these pays, and returns what the cat says about it.
+
+std::string BringCash(float share) {
+    const Money before = moneymanager::GetMoney(), added = before * share;
+    moneymanager::AddMoney(added);
+    return fmt::format("은행에서 돈을 적당히 훔쳐왔다냥!\n\n{} + {} = {}", before.ToWon(), added.ToWon(),
+                       moneymanager::GetMoney().ToWon());
 }
 
-std::string CountSum(std::string_view before, std::string_view added) {
-    return fmt::format("\n\n{}개 + {}개 = {}개", before, added, moneymanager::AddNumString(before, added));
-}
-
-// Each of these pays, and returns the sum that shows what has changed.
-
-std::string AddCash(float share) {
-    const Money before = moneymanager::GetMoney();
-    moneymanager::AddMoney(before * share);
-    return AmountSum(before, before * share, moneymanager::GetMoney());
-}
-
-std::string AddIncome(float share) {
+std::string BringPotion(float share) {
     const Money before = moneymanager::GetMPS();
     moneymanager::AddMPS(moneymanager::GetRootMPS() * share);
-    return AmountSum(before, moneymanager::GetMPS() - before, moneymanager::GetMPS());
+    const Money after = moneymanager::GetMPS();
+    return fmt::format("굴러다니는 마법약을 줏어왔다냥!\n\n{} + {} = {}", before.ToWon(), (after - before).ToWon(),
+                       after.ToWon());
 }
 
-std::string AddFloors(int levels) {
+std::string BringDeeds(int levels) {
     const auto floors = [](std::int64_t level_count) { return level_count * Builder::kFloorsPerLevel; };
     const int before = Builder::Floor;
     Builder::SetLevelUp(levels);
-    return fmt::format("건물 {0}층 정도는 세울수있을거다냥!\n\n{1}층 + {0}층 = {2}층", floors(levels), floors(before),
-                       floors(Builder::Floor));
+    return fmt::format("땅문서를 몇장 훔쳐왔다냥!\n건물 {0}층 정도는 세울수있을거다냥!\n\n{1}층 + {0}층 = {2}층",
+                       floors(levels), floors(before), floors(Builder::Floor));
 }
 
-std::string AddGems(std::string_view gems) {
+std::string BringGems(std::string_view gems) {
     const std::string before = moneymanager::GetJam();
     moneymanager::AddJam(gems);
-    return CountSum(before, gems);
+    return fmt::format("이거봐라 이거 대박이다냥!\n잼을 줏어왔다냥!!\n\n{}개 + {}개 = {}개", before, gems,
+                       moneymanager::GetJam());
 }
 
-std::string AddTo(std::string& balance, std::string_view added) {
-    return CountSum(std::exchange(balance, moneymanager::AddNumString(balance, added)), added);
+std::string BringWingGems(std::string_view wing_gems) {
+    std::string& balance = PlayInfoManager::RulletPoint;
+    const std::string before = std::exchange(balance, moneymanager::AddNumString(balance, wing_gems));
+    return fmt::format("날아다니는 날개잼을 잡아왔다냥! 사냥 재밌다냥!\n\n{}개 + {}개 = {}개", before, wing_gems,
+                       balance);
 }
 
-/// Pays a find that needs no chooser, and returns what the cat says about it.
-std::string Pay(Find find, const Haul& haul) {
+std::string BringPasses(std::string_view passes) {
+    std::string& balance = PlayInfoManager::Minigame_Pass;
+    const std::string before = std::exchange(balance, moneymanager::AddNumString(balance, passes));
+    return fmt::format("미니게임 이용권을 줏어왔다냥!\n\n{}개 + {}개 = {}개", before, passes, balance);
+}
+
+/// For the finds that need no chooser.
+std::string Bring(Find find, const Haul& haul) {
     switch (find) {
-        case Find::Cash: return "은행에서 돈을 적당히 훔쳐왔다냥!" + AddCash(haul.share);
-        case Find::Potion: return "굴러다니는 마법약을 줏어왔다냥!" + AddIncome(haul.share);
-        case Find::Deeds: return "땅문서를 몇장 훔쳐왔다냥!\n" + AddFloors(haul.building_levels);
-        case Find::WingGems:
-            return "날아다니는 날개잼을 잡아왔다냥! 사냥 재밌다냥!" +
-                   AddTo(PlayInfoManager::RulletPoint, haul.wing_gems);
-        case Find::Gems: return "이거봐라 이거 대박이다냥!\n잼을 줏어왔다냥!!" + AddGems(haul.gems);
-        default: return "미니게임 이용권을 줏어왔다냥!" + AddTo(PlayInfoManager::Minigame_Pass, haul.passes);
+        case Find::Cash: return BringCash(haul.share);
+        case Find::Potion: return BringPotion(haul.share);
+        case Find::Deeds: return BringDeeds(haul.building_levels);
+        case Find::WingGems: return BringWingGems(haul.wing_gems);
+        case Find::Gems: return BringGems(haul.gems);
+        default: return BringPasses(haul.passes);
     }
 }
 
@@ -106,7 +109,7 @@ void Collect(ingameUI& ui) {
     } else if (find == Find::CharacterLevel) {
         ui.isPointRullet_CharLevelup = true;
     } else {
-        ui.SetPopup(Pay(find, kHauls.at(Random::Below(kHauls.size()))));
+        ui.SetPopup(Bring(find, kHauls.at(Random::Below(kHauls.size()))));
         NuvraUI::UpdateSaveData(true);
     }
 }
@@ -114,6 +117,7 @@ void Collect(ingameUI& ui) {
 }  // namespace
 
 Routine ingameUI::RequestReceiveItem() {
+    SetPopup("잠시만 기다려달라냥!");
     const DateTime now = Clock::Now();
     const float errand_seconds = charactercontrol::GetSubBonusItemReceiveTime();
     const DateTime back = charactercontrol::ItemReceive_Time.AddSeconds(errand_seconds);

@@ -60,7 +60,7 @@ Routine ingameUI::RequestGiftBox() {
 
 Routine ingameUI::RequestReceiptGift(double _idx) {
     Option_Restore_Message = "잠시 기다려주십시오";
-    const RequestBody body = RequestBody("protocolGiftListU").WithUserID().With("idx", fmt::format("{}", _idx));
+    const RequestBody body = RequestBody("protocolGiftListU").WithUserID().With("idx", fmt::format("{:.0f}", _idx));
     const ServerReply reply = co_await PostPlain(body);
     if (reply.status == ServerReply::Status::Unreachable) {
         Log::Write("on error: {}", reply.error);

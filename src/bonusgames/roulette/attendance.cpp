@@ -1,5 +1,7 @@
 // The attendance roulette: the check for a free spin, its two boxes, and the spin itself.
 
+#include <fmt/core.h>
+
 #include "bonusgames/roulette/attendance_rules.h"
 #include "bonusgames/roulette/prize_payout.h"
 #include "bonusgames/roulette/prize_tables.h"
@@ -20,10 +22,13 @@
 namespace {
 
 constexpr int kNoticePicture = 1;
+/// The notice fills its panel, whose rim therefore lies outside.
+constexpr float kPanelRim = 12;
 const Picture kMessageIllustration{"UI/daily_gift"};
 
 /// Tests the rule by the device's clock, and words the answer for the message box.
 bool CheckAttendance(ingameUI& ui) {
+    ui.TodayRullet_Popup_Message = "잠시만 기다려주세요...";
     ui.Rullet_DateCheck_Today = Clock::Now();
     ui.Rullet_Base->ShowLastAttendance(moneymanager::LastPlay, ui.IsVIPUser);
     if (!IsAttendanceDue(ui.Rullet_DateCheck_Today, moneymanager::LastPlay, ui.IsVIPUser)) {
@@ -63,17 +68,22 @@ Routine ingameUI::RequestRulletToday() {
         co_return;
     }
     isTodayRullet_Requesting = true;
-    CheckAttendance(*this);
+    try {
+        CheckAttendance(*this);
+    } catch (const std::exception& error) {
+        TodayRullet_Popup_Message =
+            fmt::format("출석 시간 정보를 가져오는 중 문제가 발생하였습니다 : {}\n", error.what());
+    }
 }
 
 void ingameUI::GUI_Rullet_Today() {
     const gui::ButtonStyle button = Buy_Money_Button_Img.Sized(30);
     if (isTodayRullet_Notice) {
         gui::Blocker(kScreen);
-        gui::Texture({131, 361, 387, 377}, kPanel);
-        gui::Label({155, 390, 340, 86}, "출석 보상 룰렛을 돌리고 잼을 받아가세요!",
+        gui::Texture(Rect{131, 361, 387, 377}.Grown(kPanelRim), kPanel);
+        gui::Label({145, 376, 350, 100}, "출석 보상 룰렛을 돌리고 잼을 받아가세요!",
                    kPanelText.Sized(30).Aligned(kTopCentre));
-        gui::Texture({235, 474, 170, 170}, GetMenu3Icon(kNoticePicture));
+        gui::Texture({235, 480, 170, 170}, GetMenu3Icon(kNoticePicture));
         if (gui::Button({175, 648, 291, 72}, "야호!", button)) {
             isTodayRullet_Notice = false;
             SetReadyRullet(true);
@@ -82,8 +92,8 @@ void ingameUI::GUI_Rullet_Today() {
         gui::Blocker(kScreen);
         Shade();
         gui::Texture({70, 268, 500, 600}, kPanel);
-        gui::Texture({180, 320, 280, 180}, kMessageIllustration);
-        gui::Label({100, 510, 440, 170}, TodayRullet_Popup_Message, kPanelText);
+        gui::Texture({208, 298, 224, 144}, kMessageIllustration);
+        gui::Label({100, 290, 440, 400}, TodayRullet_Popup_Message, kPanelText);
         if (gui::Button({175, 700, 291, 72}, "확인", button)) {
             today_request.Stop();
             isTodayRullet_Requesting = false;

@@ -83,7 +83,7 @@ void WriteLabels(const ingameUI& ui, RouletteBoard& board) {
             fmt::format("남은 포인트 : {}/100 | 오늘 남은 횟수 : {}", PlayInfoManager::RulletPoint,
                         PlayInfoManager::RulletPoint_TodayLeftCount);
     } else if (ui.mState == Page::RulletVIP) {
-        board.Rullet_VIP_Start_Button.price.text = ui.VIP_Rullet_Price + "잼";
+        board.Rullet_VIP_Price_Label.text = ui.VIP_Rullet_Price + "잼";
         board.Rullet_VIP_LEVEL_Label.Label.text =
             ui.IsVIPUser ? fmt::format("당신의 VIP LEVEL : {}", ui.VIP_Level) : "VIP 룰렛 일반 공개 이벤트중!";
     }

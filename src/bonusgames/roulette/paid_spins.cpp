@@ -1,5 +1,7 @@
 // The normal, VIP and point roulettes, from the payment to the prize.
 
+#include <fmt/core.h>
+
 #include "achievements/ability_manager.h"
 #include "bonusgames/roulette/bonus_flash.h"
 #include "bonusgames/roulette/prize_payout.h"
@@ -47,7 +49,7 @@ void Multiply(const Prize& prize) {
 }
 
 void AnnounceMultiplied(ingameUI& ui, const Prize& prize, Money before) {
-    ui.SetMessage(fmt::format("{}\n\n{} * {}배\n = {}", prize.ResultText(), before.ToWon(), prize.AmountText(),
+    ui.SetMessage(fmt::format("{}\n\n{} * {}배\n = {}", prize.text, before.ToWon(), prize.AmountText(),
                               ShownAmount(prize).ToWon()));
     const bool income = prize.kind == Prize::IncomeTimes;
     (income ? ui.Rullet_MPS_Bonus : ui.Rullet_TotalMoney_Bonus)->RulletBonus();
@@ -78,7 +80,7 @@ Routine MultiplyingSpin(ingameUI& ui, PrizeSource source) {
     } else {
         AnnounceMultiplied(ui, slot.prize, before);
     }
-    ui.Rullet_Base->Rullet_LastResult_Label.text = "마지막 당첨 내용 : " + slot.prize.ResultText();
+    ui.Rullet_Base->Rullet_LastResult_Label.text = fmt::format("마지막 당첨 내용 : {}", slot.prize.text);
     if (!vip_wheel) Log::Line("Rullet End");
     NuvraUI::UpdateSaveData(true);
 }

@@ -1,7 +1,5 @@
 #include "bonusgames/roulette/prize_payout.h"
 
-#include <fmt/core.h>
-
 #include "bonusgames/roulette/prize_tables.h"
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
@@ -17,26 +15,33 @@ constexpr int kTodayPassesPicture = 7;
 constexpr int kPointPassesPicture = 8;
 
 /// The building levels that stand in for a prize which nobody can take.
-constexpr int kSpareLevels = 1;
-constexpr int kVipSpareLevels = 3;
+struct SpareFloors {
+    int levels;
+    const char* message;
+};
+
+constexpr SpareFloors kSpareFloors{1, "건물 10층 증축!"};
+constexpr SpareFloors kVipSpareFloors{3, "건물 30층 증축!"};
 
 bool IsOwned(int sub_character) {
     return charactercontrol::GetSubRodLevel(sub_character) != charactercontrol::kNotOwned;
 }
 
-void BuildInstead(ingameUI& ui, std::string_view reason, int levels) {
-    const int floors = levels * Builder::kFloorsPerLevel;
-    ui.SetPopup(fmt::format("{}건물 {}층 증축이 대신 주어집니다.", reason, floors));
-    Builder::SetLevelUp(levels);
-    ui.SetMessage(fmt::format("건물 {}층 증축!", floors));
+void BuildInstead(ingameUI& ui, std::string_view explanation, SpareFloors floors = kSpareFloors) {
+    ui.SetPopup(explanation);
+    Builder::SetLevelUp(floors.levels);
+    ui.SetMessage(floors.message);
 }
 
 void CloneInstead(ingameUI& ui, PrizeSource source) {
-    if (!CanGiveClone()) {
-        return BuildInstead(ui, "보상 지급이 불가능해 ", source == PrizeSource::VIP ? kVipSpareLevels : kSpareLevels);
+    if (CanGiveClone()) {
+        ui.SetPopup("보상 지급이 불가능해 캐릭터 복제가 대신 주어집니다.");
+        ui.SetCharCloneBonus();
+    } else if (source == PrizeSource::VIP) {
+        BuildInstead(ui, "보상 지급이 불가능해 건물 30층 증축이 대신 주어집니다.", kVipSpareFloors);
+    } else {
+        BuildInstead(ui, "보상 지급이 불가능해 건물 10층 증축이 대신 주어집니다.");
     }
-    ui.SetPopup("보상 지급이 불가능해 캐릭터 복제가 대신 주어집니다.");
-    ui.SetCharCloneBonus();
 }
 
 void PayWandLevels(ingameUI& ui, int levels, PrizeSource source) {
@@ -54,7 +59,7 @@ void PayCharacterLevel(ingameUI& ui, PrizeSource source) {
     if (CanGiveCharacterLevel()) {
         ui.isPointRullet_CharLevelup = true;
     } else if (source == PrizeSource::Today) {
-        BuildInstead(ui, "레벨업 가능한 캐릭터가 없습니다.\n\n", kSpareLevels);
+        BuildInstead(ui, "레벨업 가능한 캐릭터가 없습니다.\n\n건물 10층 증축이 대신 주어집니다.");
     } else {
         CloneInstead(ui, source);
     }
@@ -64,7 +69,7 @@ void PayClone(ingameUI& ui) {
     if (CanGiveClone()) {
         ui.SetCharCloneBonus();
     } else {
-        BuildInstead(ui, "복제 가능한 캐릭터가 없습니다.\n\n", kSpareLevels);
+        BuildInstead(ui, "복제 가능한 캐릭터가 없습니다.\n\n건물 10층 증축이 대신 주어집니다.");
     }
 }
 
@@ -93,11 +98,11 @@ void PayPrize(ingameUI& ui, const Prize& prize, PrizeSource source) {
             PlayInfoManager::Minigame_Pass =
                 moneymanager::AddNumString(PlayInfoManager::Minigame_Pass, prize.AmountText());
             return ui.SetMessage(
-                fmt::format("미니게임 이용권\n{}개 당첨!", prize.AmountText()),
+                std::string(prize.text),
                 ingameUI::GetMenu3Icon(source == PrizeSource::Today ? kTodayPassesPicture : kPointPassesPicture));
         case Prize::Gems:
             moneymanager::AddJam(prize.AmountText());
-            return ui.SetMessage(prize.ResultText(), ingameUI::GetMenu3Icon(kGemsPicture));
+            return ui.SetMessage(std::string(prize.text), ingameUI::GetMenu3Icon(kGemsPicture));
         case Prize::MoneyTimes:
         case Prize::IncomeTimes: return;
     }

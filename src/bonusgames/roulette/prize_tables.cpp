@@ -1,7 +1,5 @@
 #include "bonusgames/roulette/prize_tables.h"
 
-#include <fmt/core.h>
-
 #include "engine/text.h"
 
 namespace {
@@ -33,13 +31,6 @@ std::string Prize::Label() const {
     return {};
 }
 
-std::string Prize::ResultText() const {
-    if (kind == WandLevels) return fmt::format("마법봉 레벨 + {} 당첨!", AmountText());
-    std::string text = Label();
-    std::ranges::replace(text, '\n', ' ');
-    return text + " 당첨!";
-}
-
 float TopBand(float character_bonus, int vip_level) {
     return character_bonus + kBaseTopBand + kTopBandPerVipLevel * static_cast<float>(vip_level);
 }
@@ -50,46 +41,46 @@ bool IsTopSlot(float angle) {
 
 Slots<Prize> NormalSlots(float top_band) {
     return {{
-        {8, 337.5f, {Prize::WandLevels, 1}},
-        {16, 157.5f, {Prize::WandLevels, 1}},
-        {39.5f, 67.5f, {Prize::MoneyTimes, 2}},
-        {63, 247.5f, {Prize::IncomeTimes, 2.5f}},
-        {74, 22.5f, {Prize::MoneyTimes, 5}},
-        {kTopBandsStart, 202.5f, {Prize::IncomeTimes, 6}},
-        {kTopBandsStart + top_band, kTopMoneyAngle, {Prize::MoneyTimes, 10}},
-        {kTopBandsStart + 2 * top_band, kTopIncomeAngle, {Prize::IncomeTimes, 11}},
+        {8, 337.5f, {Prize::WandLevels, 1, "마법봉 레벨 + 1 당첨!"}},
+        {16, 157.5f, {Prize::WandLevels, 1, "마법봉 레벨 + 1 당첨!"}},
+        {39.5f, 67.5f, {Prize::MoneyTimes, 2, "보유금 2배 당첨!"}},
+        {63, 247.5f, {Prize::IncomeTimes, 2.5f, "초당 증가금 2.5배 당첨!"}},
+        {74, 22.5f, {Prize::MoneyTimes, 5, "보유금 5배 당첨!"}},
+        {kTopBandsStart, 202.5f, {Prize::IncomeTimes, 6, "초당 증가금 6배 당첨!"}},
+        {kTopBandsStart + top_band, kTopMoneyAngle, {Prize::MoneyTimes, 10, "보유금 10배 당첨!"}},
+        {kTopBandsStart + 2 * top_band, kTopIncomeAngle, {Prize::IncomeTimes, 11, "초당 증가금 11배 당첨!"}},
     }};
 }
 
 Slots<Prize> VIPSlots(float top_band) {
     return {{
-        {10, 337.5f, {Prize::WandLevels, 3}},
-        {20, 157.5f, {Prize::WandLevels, 3}},
-        {40, 67.5f, {Prize::MoneyTimes, 20}},
-        {60, 247.5f, {Prize::IncomeTimes, 25}},
-        {72.5f, 22.5f, {Prize::MoneyTimes, 50}},
-        {kTopBandsStart, 202.5f, {Prize::IncomeTimes, 60}},
-        {kTopBandsStart + top_band, kTopMoneyAngle, {Prize::MoneyTimes, 100}},
-        {kTopBandsStart + 2 * top_band, kTopIncomeAngle, {Prize::IncomeTimes, 110}},
+        {10, 337.5f, {Prize::WandLevels, 3, "마법봉 레벨 + 3 당첨!"}},
+        {20, 157.5f, {Prize::WandLevels, 3, "마법봉 레벨 + 3 당첨!"}},
+        {40, 67.5f, {Prize::MoneyTimes, 20, "보유금 20배 당첨!"}},
+        {60, 247.5f, {Prize::IncomeTimes, 25, "초당 증가금 25배 당첨!"}},
+        {72.5f, 22.5f, {Prize::MoneyTimes, 50, "보유금 50배 당첨!"}},
+        {kTopBandsStart, 202.5f, {Prize::IncomeTimes, 60, "초당 증가금 60배 당첨!"}},
+        {kTopBandsStart + top_band, kTopMoneyAngle, {Prize::MoneyTimes, 100, "보유금 100배 당첨!"}},
+        {kTopBandsStart + 2 * top_band, kTopIncomeAngle, {Prize::IncomeTimes, 110, "초당 증가금 110배 당첨!"}},
     }};
 }
 
 constexpr Slots<Prize> kTodaySlots{{
     {10, 337.5f, {Prize::Clone}},
     {20, 157.5f, {Prize::Clone}},
-    {27.5f, 67.5f, {Prize::Passes, 5}},
-    {35, 247.5f, {Prize::Passes, 5}},
-    {50, 22.5f, {Prize::Gems, 10}},
-    {65, 202.5f, {Prize::Gems, 10}},
+    {27.5f, 67.5f, {Prize::Passes, 5, "미니게임 이용권\n5개 당첨!"}},
+    {35, 247.5f, {Prize::Passes, 5, "미니게임 이용권\n5개 당첨!"}},
+    {50, 22.5f, {Prize::Gems, 10, "잼 10개 당첨!"}},
+    {65, 202.5f, {Prize::Gems, 10, "잼 10개 당첨!"}},
     {82.5f, 112.5f, {Prize::CharacterLevel}},
     {100, 292.5f, {Prize::CharacterLevel}},
 }};
 
 constexpr Slots<Prize> kPointSlots{{
-    {8, 337.5f, {Prize::Passes, 5}},
-    {15, 157.5f, {Prize::Passes, 5}},
-    {28, 67.5f, {Prize::Gems, 5}},
-    {40, 247.5f, {Prize::Gems, 5}},
+    {8, 337.5f, {Prize::Passes, 5, "미니게임 이용권\n5개 당첨!"}},
+    {15, 157.5f, {Prize::Passes, 5, "미니게임 이용권\n5개 당첨!"}},
+    {28, 67.5f, {Prize::Gems, 5, "잼 5개 당첨!"}},
+    {40, 247.5f, {Prize::Gems, 5, "잼 5개 당첨!"}},
     {58, 22.5f, {Prize::WandLevels, 1}},
     {75, 202.5f, {Prize::WandLevels, 1}},
     {88, 112.5f, {Prize::CharacterLevel}},

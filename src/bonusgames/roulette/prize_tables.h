@@ -20,13 +20,11 @@ struct Prize {
     std::string AmountText() const;
     /// The two lines on the wheel.
     std::string Label() const;
-    /// The prize in one line, as a paid spin announces it.
-    std::string ResultText() const;
-
-    bool operator==(const Prize&) const = default;
 
     Kind kind;
     float amount = 1;
+    /// How it is announced. Empty where only a chooser opens.
+    std::string_view text{};
 };
 
 struct RebirthPrize {

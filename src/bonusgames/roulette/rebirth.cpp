@@ -1,5 +1,7 @@
 // Rebirth: one spin of the richest wheel, and then the game starts over.
 
+#include <fmt/core.h>
+
 #include "achievements/ability_manager.h"
 #include "bonusgames/roulette/prize_tables.h"
 #include "bonusgames/roulette/roulette_board.h"
@@ -40,6 +42,11 @@ void StartOver() {
     charactercontrol::SetAutoLevelOnRebirth(auto_use_level, auto_recover_level);
 }
 
+/// The part of the prize that the reset would have taken away again.
+void RebirthProcess(const RebirthPrize& prize) {
+    if (prize.sub_character) charactercontrol::Instance->BuySubRod(*prize.sub_character);
+}
+
 }  // namespace
 
 Routine ingameUI::RulletRebirthResult() {
@@ -53,11 +60,11 @@ Routine ingameUI::RulletRebirthResult() {
     PlayInfoManager::RulletPoint =
         moneymanager::AddNumString(PlayInfoManager::RulletPoint, std::to_string(prize.wing_gems));
     StartOver();
-    if (prize.sub_character) Character->BuySubRod(*prize.sub_character);
+    RebirthProcess(prize);
 
     NuvraUI::UpdateSaveData(true);
     fevergauge = 0;
     SaveData();
     SetJamUsePopup([] { Stage::LoadScene(kGameScene); }, "",
-                   std::string(prize.text) + "\n확인을 누르면 게임을 처음부터 다시 시작합니다.", false);
+                   fmt::format("{}\n확인을 누르면 게임을 처음부터 다시 시작합니다.", prize.text), false);
 }

@@ -24,12 +24,14 @@ constexpr Color kIdleVipTab{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
-StartButton::StartButton(Node& parent, float x, const std::string& look, std::string caption_text,
-                         std::string price_text)
+StartButton::StartButton(Node& parent, float x, const std::string& look, std::string caption_text)
     : UIButton(parent, {x, 860, 280, 84}, FaceOf("Roulette/start_" + look)),
-      caption(*this, price_text.empty() ? Rect{76, 0, 190, 76} : Rect{76, 6, 190, 40}, std::move(caption_text),
-              kCaption.Sized(30)),
-      price(*this, {76, 44, 190, 24}, std::move(price_text), kCaption.Sized(18)) {}
+      caption(*this, {76, 0, 190, 76}, std::move(caption_text), kCaption.Sized(30)) {}
+
+PriceLabel::PriceLabel(StartButton& button, std::string price)
+    : Text(button, {76, 44, 190, 24}, std::move(price), kCaption.Sized(18)) {
+    button.caption.position.y -= 12;
+}
 
 TabButton::TabButton(Node& parent, int column, const std::string& look, std::string caption_text)
     : UIButton(parent, {14 + 137 * static_cast<float>(column), 170, kTabSize.x, kTabSize.y},
@@ -51,18 +53,21 @@ RouletteBoard::RouletteBoard()
       Rullet_Tab_Point_Button(*this, 2, "point", "포인트"),
       Rullet_Tab_VIP_Button(*this, 3, "vip", "VIP"),
       Rullet_Cancel_Button(*this, kCloseButton, FaceOf("UI/close")),
-      Rullet_Start_Button(*this, kLeft, "normal", "돌리기", std::string(kNormalSpinGems) + "잼"),
+      Rullet_Start_Button(*this, kLeft, "normal", "돌리기"),
       Rullet_Start_ADs_Button(*this, kRight, "ad", "광고 룰렛"),
       Rullet_Today_Start_Button(*this, kAlone, "today", "돌리기"),
-      Rullet_Point_Start_Button(*this, kAlone, "point", "돌리기", std::to_string(kPointSpinWingGems) + "포인트"),
-      Rullet_VIP_Start_Button(*this, kLeft, "vip", "돌리기", "잼"),
+      Rullet_Point_Start_Button(*this, kAlone, "point", "돌리기"),
+      Rullet_VIP_Start_Button(*this, kLeft, "vip", "돌리기"),
       Rullet_VIP_Start_ADs_Button(*this, kRight, "ad", "광고 룰렛"),
       VIPButton(*this, {530, 712, 84, 88}, FaceOf("Roulette/vip_room")),
+      Rullet_VIP_Price_Label(Rullet_VIP_Start_Button, ""),
       Rullet_LastResult_Label(*this, kResultLine, "마지막 당첨 내용 : -", kResultStyle),
       Rullet_LastPlay_Label(*this, kResultLine, "", kResultStyle),
       Rullet_LeftPoint_Label(*this, kResultLine, "", kResultStyle),
       attendance_rule(*this, 16),
       Rullet_VIP_LEVEL_Label(*this, 20),
+      normal_price_(Rullet_Start_Button, std::string(kNormalSpinGems) + "잼"),
+      point_price_(Rullet_Point_Start_Button, std::to_string(kPointSpinWingGems) + "포인트"),
       vip_caption_(VIPButton, {0, 48, 84, 30}, "VIP", kCaption.Sized(22)) {}
 
 void RouletteBoard::Show(Tab tab) {

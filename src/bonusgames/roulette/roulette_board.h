@@ -11,11 +11,16 @@
 /// A wide button under the wheel, with a picture of its cost at the left.
 class StartButton : public UIButton {
 public:
-    /// `look` names its pictures. Without a `price_text` the caption has the face to itself.
-    StartButton(Node& parent, float x, const std::string& look, std::string caption_text, std::string price_text = "");
+    /// `look` names its pictures.
+    StartButton(Node& parent, float x, const std::string& look, std::string caption_text);
 
     Text caption;
-    Text price;
+};
+
+/// A second line on a start button, for which the caption makes room.
+class PriceLabel : public Text {
+public:
+    PriceLabel(StartButton& button, std::string price);
 };
 
 class TabButton : public UIButton {
@@ -69,6 +74,7 @@ public:
     StartButton Rullet_VIP_Start_ADs_Button;
     UIButton VIPButton;
 
+    PriceLabel Rullet_VIP_Price_Label;
     Text Rullet_LastResult_Label;
     Text Rullet_LastPlay_Label;
     Text Rullet_LeftPoint_Label;
@@ -76,6 +82,8 @@ public:
     NoteStrip Rullet_VIP_LEVEL_Label;
 
 private:
+    PriceLabel normal_price_;
+    PriceLabel point_price_;
     Text vip_caption_;
 };
 

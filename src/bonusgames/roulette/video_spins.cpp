@@ -30,20 +30,23 @@ void UseStoredSpin(ingameUI& ui, bool vip_wheel) {
     ui.StartRoutine(vip_wheel ? ui.RulletVIPResult() : ui.RulletResult());
 }
 
-void OfferStoredSpin(ingameUI& ui, bool vip_wheel, std::string question) {
-    ui.SetJamUsePopup([&ui, vip_wheel] { UseStoredSpin(ui, vip_wheel); }, "", std::move(question), true);
+/// `question` has a field for the number of stored spins.
+void OfferStoredSpin(ingameUI& ui, bool vip_wheel, std::string_view question) {
+    ui.SetJamUsePopup([&ui, vip_wheel] { UseStoredSpin(ui, vip_wheel); }, "",
+                      fmt::format(fmt::runtime(question), StoredSpins(vip_wheel)), true);
 }
 
 void GrantSpins(ingameUI& ui, bool vip_wheel, DateTime server_time) {
     LastGrantTime(vip_wheel) = server_time;
     StoredSpins(vip_wheel) = kSpinsPerVideo;
     OfferStoredSpin(ui, vip_wheel,
-                    fmt::format("이제 {}룰렛을 {}번 사용할 수 있습니다!\n지금 사용하시겠습니까?",
-                                vip_wheel ? "VIP " : "", kSpinsPerVideo));
+                    vip_wheel ? "이제 VIP 룰렛을 {}번 사용할 수 있습니다!\n지금 사용하시겠습니까?"
+                              : "이제 룰렛을 {}번 사용할 수 있습니다!\n지금 사용하시겠습니까?");
 }
 
 void OfferVideo(ingameUI& ui, bool vip_wheel, DateTime server_time) {
     ui.SetPopup("");
+    // The reward is set only now: a late reply must not take over a video that was started for something else.
     const auto play = [&ui, vip_wheel, server_time] {
         mAdsManager::OnGetRewardCallback =
             ui.WhileAlive([&ui, vip_wheel, server_time] { GrantSpins(ui, vip_wheel, server_time); });
@@ -60,8 +63,8 @@ void OnVideoSpinButton(ingameUI& ui, bool vip_wheel) {
         return;
     }
     OfferStoredSpin(ui, vip_wheel,
-                    fmt::format("광고 시청으로 얻은 {}룰렛을 사용하시겠습니까?\n앞으로 {}번 사용할 수 있습니다.",
-                                vip_wheel ? "VIP" : "", StoredSpins(vip_wheel)));
+                    vip_wheel ? "광고 시청으로 얻은 VIP룰렛을 사용하시겠습니까?\n앞으로 {}번 사용할 수 있습니다."
+                              : "광고 시청으로 얻은 룰렛을 사용하시겠습니까?\n앞으로 {}번 사용할 수 있습니다.");
 }
 
 Routine ingameUI::RequestRulletAD(bool _isVIP) {
@@ -73,8 +76,8 @@ Routine ingameUI::RequestRulletAD(bool _isVIP) {
     if (!reply.Succeeded()) {
         SetPopup(reply.FailureText());
     } else if (reply.now.WholeHour() == LastGrantTime(_isVIP).WholeHour()) {
-        SetPopup("광고룰렛은 매시간 정각이 지나면 사용할 수 있습니다.\n마지막 룰렛 사용 시간 : " +
-                 SpinTimeText(LastGrantTime(_isVIP)));
+        SetPopup(fmt::format("광고룰렛은 매시간 정각이 지나면 사용할 수 있습니다.\n마지막 룰렛 사용 시간 : {}",
+                             SpinTimeText(LastGrantTime(_isVIP))));
     } else {
         OfferVideo(*this, _isVIP, reply.now);
     }

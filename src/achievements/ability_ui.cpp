@@ -3,17 +3,12 @@
 #include <algorithm>
 
 #include "achievements/achievement_panel.h"
-#include "engine/clock.h"
 #include "engine/input.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/moneyapear.h"
 
 AbilityUI::AbilityUI() = default;
-
-AbilityUI::~AbilityUI() {
-    // The next scene must not inherit the stopped time.
-    if (isnewAbility) Time::SetScale(1);
-}
+AbilityUI::~AbilityUI() = default;
 
 void AbilityUI::Load() {
     constexpr std::size_t kPageSize = AbilityManager::kTierSize;

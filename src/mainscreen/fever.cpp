@@ -19,6 +19,7 @@
 #include "shell/ads_manager.h"
 #include "shell/game_manager.h"
 #include "shell/play_info_manager.h"
+#include "shell/theme.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ void ingameUI::SetFeverEnd() {
 
 void ingameUI::GUI_Fever() const {
     if (!gui::IsPainting()) return;
+    const gui::Depth behind_pages(depth::kFeverGauge);
     gui::Texture(kGauge, FeverGauge_BG);
     {
         const gui::Group filled({kGauge.x, kGauge.y, fevergauge / kFull * kGauge.width, kGauge.height});

@@ -58,7 +58,9 @@ void ingameUI::UpdateHud() {
     PollFieldButtons();
 
     // The counters make room for the tutorial's skip button, and for the gem balance that two pages write there.
-    hud->counters.active = moneymanager::PassTutorial && mState != MenuState::Menu3 && mState != MenuState::OfferWall &&
+    // After a rebirth the tutorial is due again, but begins only with the next scene.
+    const bool in_tutorial = !moneymanager::PassTutorial && mState != MenuState::Rebirth;
+    hud->counters.active = !in_tutorial && mState != MenuState::Menu3 && mState != MenuState::OfferWall &&
                            nuvra->mState != NuvraUI::State::Outrun;
     hud->ShowBalances(moneymanager::GetJam(), PlayInfoManager::RulletPoint);
 }

@@ -69,6 +69,7 @@ inline constexpr float kRouletteBoard = 30;
 inline constexpr float kTutorial = 10;
 
 // For gui::Depth.
+inline constexpr int kFeverGauge = 4;
 inline constexpr int kPage = 3;
 inline constexpr int kPopup = 2;
 inline constexpr int kDialog = 1;

@@ -85,7 +85,7 @@ TEST_F(AchievementRecord, ABadTokenCostsOnlyItsOwnEntry) {
     EXPECT_EQ(SaveFile::Read(AbilityManager::SaveDataPath + ".damaged"), "!|x|5|");
 }
 
-TEST_F(AchievementRecord, OnlyItsOwnSectionOfTheMessengersDataIsRead) {
+TEST_F(AchievementRecord, OnlyItsOwnSectionOfACombinedSaveIsRead) {
     Play();
     const std::pair<std::optional<std::string>, std::vector<float>> cases[] = {
         {"7|7|$!|3|#9|9|&", {100, 3, 0, 0}},
@@ -96,6 +96,10 @@ TEST_F(AchievementRecord, OnlyItsOwnSectionOfTheMessengersDataIsRead) {
     for (const auto& [private_data, rates] : cases) {
         AbilityManager::LoadDataFromNuvra(private_data);
         EXPECT_EQ(FirstRates(), rates) << private_data.value_or("none");
+
+        GameManager::ServerSaveData = private_data.value_or("");
+        AbilityManager::LoadDataFromServer();
+        EXPECT_EQ(FirstRates(), rates) << GameManager::ServerSaveData;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
+#include "shell/ads_manager.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -156,6 +157,16 @@ TEST_F(TreasureDraw, AnAnnouncementOverTheChestCanBeClosed) {
     moneymanager::total_money = Money("1000");
     EXPECT_EQ(CloseAnnouncements(), 1);
     player.Until(Entry(12).name);
+}
+
+TEST_F(TreasureDraw, ALateReplyLeavesAnotherVideoItsReward) {
+    Player& player = OpenPanel();
+    Screen().SetSlot(0);
+    bool rewarded = false;
+    mAdsManager::OnGetRewardCallback = [&rewarded] { rewarded = true; };
+    ASSERT_TRUE(mAdsManager::ShowAds());
+    player.WaitUntil([&rewarded] { return rewarded; }, "the other video's reward");
+    EXPECT_EQ(AbilityManager::GetCompleteCount(), 0);
 }
 
 TEST_F(TreasureDraw, AFullTierHasNothingToDraw) {

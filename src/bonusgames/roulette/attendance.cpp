@@ -10,6 +10,8 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/page_frame.h"
+#include "mainscreen/shop_parts.h"
 #include "playfield/moneyapear.h"
 #include "shell/analytics_manager.h"
 #include "shell/ingame_message_ui.h"
@@ -25,6 +27,15 @@ constexpr int kNoticePicture = 1;
 /// The notice fills its panel, whose rim therefore lies outside.
 constexpr float kPanelRim = 12;
 const Picture kMessageIllustration{"UI/daily_gift"};
+
+/// What the wheel has to give: gems, a character's level or clone, and passes.
+void DrawPrizeSamples() {
+    constexpr int kPassesPicture = 8;
+    gui::Texture({110, 556, 420, 4}, Dotted_Line);
+    gui::Texture({140, 574, 110, 110}, ingameUI::GetMenu3Icon(kNoticePicture));
+    gui::Texture({275, 574, 91, 110}, Menu2_Characters(0));
+    gui::Texture({390, 574, 110, 110}, ingameUI::GetMenu3Icon(kPassesPicture));
+}
 
 /// Tests the rule by the device's clock, and words the answer for the message box.
 bool CheckAttendance(ingameUI& ui) {
@@ -94,6 +105,7 @@ void ingameUI::GUI_Rullet_Today() {
         gui::Texture({70, 268, 500, 600}, kPanel);
         gui::Texture({208, 298, 224, 144}, kMessageIllustration);
         gui::Label({100, 290, 440, 400}, TodayRullet_Popup_Message, kPanelText);
+        DrawPrizeSamples();
         if (gui::Button({175, 700, 291, 72}, "확인", button)) {
             today_request.Stop();
             isTodayRullet_Requesting = false;

@@ -31,6 +31,22 @@ TEST(PrizeTables, LuckWidensOnlyTheTopBands) {
     EXPECT_EQ(VIPSlots(TopBand(0, 10)).back().below, 145);
 }
 
+TEST(PrizeTables, EachAnnouncementNamesWhatIsPaid) {
+    const std::map<Prize::Kind, std::string> words{{Prize::WandLevels, "마법봉 레벨 + "},
+                                                   {Prize::MoneyTimes, "보유금 "},
+                                                   {Prize::IncomeTimes, "초당 증가금 "},
+                                                   {Prize::Passes, "미니게임 이용권\n"},
+                                                   {Prize::Gems, "잼 "}};
+    for (const Slots<Prize>& slots : {NormalSlots(0), VIPSlots(0), kTodaySlots, kPointSlots}) {
+        for (const auto& [below, angle, prize] : slots) {
+            if (prize.text.empty()) continue;
+            const std::string rest(prize.text.substr((words.at(prize.kind) + prize.AmountText()).size()));
+            EXPECT_EQ(prize.text, words.at(prize.kind) + prize.AmountText() + rest);
+            EXPECT_THAT(rest, testing::AnyOf(" 당첨!", "배 당첨!", "개 당첨!"));
+        }
+    }
+}
+
 TEST(AttendanceRules, ThreeHoursOrForAVipAnotherClockHour) {
     struct Case {
         const char* last;

@@ -287,6 +287,18 @@ TEST_F(VideoSpins, OneVideoGivesFiveSpinsOnceInAClockHour) {
     player->Until("광고를 보시겠습니까?");
 }
 
+TEST_F(VideoSpins, ASpinIsKeptWhenTheBoardHasBeenLeft) {
+    OpenTab("일반");
+    UI().StartRoutine(UI().RequestRulletAD(false));
+    UI().SetMenuOff();
+    player->Until("광고를 보시겠습니까?");
+    player->Press("예");
+    player->Until("이제 룰렛을 5번 사용할 수 있습니다!");
+    player->Press("예");
+    EXPECT_FALSE(UI().isrullet_on);
+    EXPECT_EQ(moneymanager::RulletAdCount, 5);
+}
+
 TEST_F(VideoSpins, AFailedRequestLeavesNothingWaiting) {
     OpenTab("일반");
     const auto expect_answer = [this](std::string_view text) {

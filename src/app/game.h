@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/settings.h"
+#include "app/themed_dialogs.h"
 #include "engine/curl_client.h"
 #include "engine/desktop.h"
 #include "engine/stage.h"
 #include "services/local/local_device.h"
-#include "services/local/local_dialogs.h"
 #include "services/local/local_game_server.h"
 #include "services/local/local_live_ops.h"
 #include "services/local/local_messenger.h"
@@ -21,7 +21,7 @@ public:
     CurlClient& network = Stage::AddPersistent<CurlClient>();
 
     // The stand-ins. The game server's is idle when a host is set.
-    LocalDialogs& dialogs = Stage::AddPersistent<LocalDialogs>();
+    LocalDialogs& dialogs = Stage::AddPersistent<ThemedDialogs>();
     LocalMessenger& messenger;
     LocalGameServer& game_server;
     LocalLiveOps& live_ops;

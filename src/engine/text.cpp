@@ -94,6 +94,12 @@ char32_t TakeCodePoint(std::string_view& text) {
     return code;
 }
 
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) TakeCodePoint(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
     while (!text.empty()) units += TakeCodePoint(text) > 0xFFFF ? 2 : 1;

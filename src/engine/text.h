@@ -27,6 +27,9 @@ bool IsDigits(std::string_view text);
 /// Removes the first character from a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 
+/// The first `count` characters, or all of a shorter text.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
 /// The length in UTF-16 code units; a Hangul syllable is one.
 std::size_t Utf16Length(std::string_view text);
 

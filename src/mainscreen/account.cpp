@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "economy/moneymanager.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "mainscreen/hud.h"
 #include "mainscreen/ingame_ui.h"
@@ -116,7 +117,9 @@ void ingameUI::NuvraUpdateUserForLogout() {
 
 Routine ingameUI::NuvraUpdateResultForLogout() {
     // Saves are dated to the second, and the chooser would call a copy of the local files' own second the older.
-    co_await RealSeconds(1);
+    const std::string saved_at = Clock::Now().ToString();
+    while (Clock::Now().ToString() == saved_at) co_await NextFrame();
+
     if (!IsSignedIn()) {
         Services::messenger->LoadGameUserInfo({}, {});
         co_return OnLogoutError(std::string(Messenger::kSignInFailed), "회원 정보를 찾을 수 없습니다.");

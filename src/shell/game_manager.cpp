@@ -63,5 +63,10 @@ void GameManager::SaveAllData() {
 }
 
 void GameManager::RequestServerSaveData(const OnSaveData& _onSaveData) {
-    if (_onSaveData) _onSaveData();
+    StartRoutine(ServerSaveProcess(_onSaveData));
+}
+
+Routine GameManager::ServerSaveProcess(OnSaveData onSaveData) {
+    if (onSaveData) onSaveData();
+    co_await NextFrame();
 }

@@ -32,6 +32,7 @@ public:
 
 private:
     void HandleBackKey();
+    Routine ServerSaveProcess(OnSaveData onSaveData);
 
     float add_money_timer = 0;
     float save_timer = 0;

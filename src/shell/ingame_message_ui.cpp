@@ -30,7 +30,7 @@ void IngameMessageUI::Load() {
 }
 
 void IngameMessageUI::SetMessage(std::string message, Picture img, bool isError, float width, float height) {
-    height_ = 0;
+    MessageBox = 0;
     MessageText = std::move(message);
     MessageImg = std::move(img);
     if (MessageImg) {
@@ -41,21 +41,21 @@ void IngameMessageUI::SetMessage(std::string message, Picture img, bool isError,
 }
 
 void IngameMessageUI::ClearUI() {
-    height_ = kHidden;
+    MessageBox = kHidden;
 }
 
 void IngameMessageUI::OnGui() {
-    if (height_ >= kEnd) return;
+    if (MessageBox >= kEnd) return;
     const gui::Depth over_pages(depth::kDialog);
-    const float from_middle = std::abs(height_ - kMiddle);
+    const float from_middle = std::abs(MessageBox - kMiddle);
     gui::Texture(kScreen, kBackdrop, kWhite.WithAlpha(0.5f - from_middle * 0.5f));
 
     // In real time, so that a page that stops the game does not leave the message hanging over it.
-    height_ += (from_middle * 2 + 0.08f) * Time::RealDelta();
-    if (height_ >= kEnd) MessageText.clear();
+    MessageBox += (from_middle * 2 + 0.08f) * Time::RealDelta();
+    if (MessageBox >= kEnd) MessageText.clear();
     if (!gui::IsPainting()) return;
 
-    const float top = (height_ - kMiddle) * -kScreen.height + kScreen.Centre().y;
+    const float top = (MessageBox - kMiddle) * -kScreen.height + kScreen.Centre().y;
     gui::Label({0, top, kScreen.width, 1000}, MessageText, StyleOf(MessageText, IsFever()));
     gui::Texture({kScreen.Centre().x - img_width * 0.5f, top - kIconGap - img_height, img_width, img_height},
                  MessageImg);

@@ -28,8 +28,8 @@ public:
 private:
     bool IsFever() const;
 
-    /// 0.5 at the bottom of the screen, 1.5 at its top, and hidden from 2 on.
-    float height_ = 3;
+    /// How far it has risen: 0.5 at the bottom of the screen, 1.5 at its top, and hidden from 2 on.
+    float MessageBox = 3;
     float img_width = -1;
     float img_height = -1;
     InstanceSlot<IngameMessageUI> slot_{Instance, this};

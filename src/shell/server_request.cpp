@@ -47,7 +47,8 @@ RequestBody RequestBody::WithUserID() const {
 ServerReply ServerReply::Receive(std::string text) {
     ServerReply reply{.status = Status::Unreadable, .json = JsonValue::Parse(text)};
     reply.text = std::move(text);
-    if (const JsonValue code = reply[NetworkConstant::KEY_RESULT_CODE]; code.Exists()) {
+    const JsonValue code = reply[NetworkConstant::KEY_RESULT_CODE];
+    if (code.Exists() || reply[NetworkConstant::KEY_RESULT_MESSAGE].Exists()) {
         reply.status = code.Int() == NetworkConstant::VALUE_RESULT_CODE_SUCCESS ? Status::Success : Status::Refused;
     }
     TickerManager::SetMessages(reply["tickerList"]);
@@ -60,8 +61,11 @@ std::string ServerReply::ResultMessage() const {
 
 std::string ServerReply::FailureText(std::string_view unreachable, std::string_view unreadable) const {
     if (status == Status::Unreachable) return std::string(unreachable);
+    // A reply may be megabytes long, and what is shown is laid out in every frame.
+    constexpr std::size_t kMostShown = 500;
     const std::string message = ResultMessage();
-    return status == Status::Refused && !Trim(message).empty() ? message : std::string(unreadable);
+    const bool has_reason = status == Status::Refused && !Trim(message).empty();
+    return std::string(has_reason ? FirstCharacters(message, kMostShown) : unreadable);
 }
 
 Task<HttpResponse> PostToGameServer(std::string url, std::string bytes) {

@@ -37,7 +37,7 @@ struct ServerReply {
         Success,
         /// The request failed on the way, or with an HTTP error.
         Unreachable,
-        /// The reply is not a JSON object with a result code, or lacks what a success must carry.
+        /// The reply is not a JSON object with a result code or a message, or lacks what a success must carry.
         Unreadable,
         /// The result code is not that of success.
         Refused,

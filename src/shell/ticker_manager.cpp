@@ -37,10 +37,8 @@ constexpr float kPixelsPerSecond = 90;
 
 /// As much of a server's line as is worth waiting for, on one line.
 std::string FitForStrip(std::string_view line) {
-    constexpr int kMostCharacters = 200;
-    std::string_view rest = line;
-    for (int i = 0; i < kMostCharacters && !rest.empty(); ++i) TakeCodePoint(rest);
-    std::string fitted(line.substr(0, line.size() - rest.size()));
+    constexpr std::size_t kMostCharacters = 200;
+    std::string fitted(FirstCharacters(line, kMostCharacters));
     std::ranges::replace(fitted, '\n', ' ');
     return fitted;
 }

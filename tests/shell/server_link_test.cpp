@@ -97,6 +97,12 @@ TEST_F(ServerLinkTest, FramesRunOnWhileASilentServerIsGivenUp) {
     player.Expect("이용약관");
 }
 
+TEST(ServerReply, AMessageWithoutACodeIsARefusalAndIsCutToWhatCanBeShown) {
+    EXPECT_EQ(ServerReply::Receive(R"({"resultMessage":"점검 중"})").FailureText(), "점검 중");
+    const std::string flood(1'000'000, 'x');
+    EXPECT_EQ(ServerReply::Receive(R"({"resultCode":0,"resultMessage":")" + flood + "\"}").FailureText().size(), 500);
+}
+
 TEST_F(ServerLinkTest, NoBadReplyPassesForTheTime) {
     Player& player = Launch();
     EXPECT_LT(Clock::Now().SecondsSince(Await(player, RequestServerTime(Asker::WithUserID)).now), 1);

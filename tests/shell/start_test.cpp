@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "economy/moneymanager.h"
 #include "economy/save_file.h"
 #include "engine/preferences.h"
@@ -165,6 +167,17 @@ TEST_F(StartTest, DamagedSavesAreReportedAndDoNotBlockTheChooser) {
     player.Expect("저장 파일이 손상되어");
     player.Expect("누브라에 저장된\n게임정보를 불러오는 중\n문제가 발견되었습니다.");
     player.Start(From::Local);
+}
+
+TEST_F(StartTest, ALocalSaveThatCannotBeLookedForLeavesTheMessengerCopy) {
+    PlayOnAfterALogout("3");
+    Files::Remove(PathOf("/SaveData"));
+    std::filesystem::create_symlink(PathOf("/SaveData"), PathOf("/SaveData"));
+    Player& player = Launch();
+    player.Start(From::Chooser);
+    player.Expect("로컬에 저장된\n게임정보를 불러오는 중\n문제가 발견되었습니다.");
+    player.Start(From::Messenger);
+    EXPECT_EQ(moneymanager::GetMoney(), Money("50000"));
 }
 
 TEST(SavePreview, AnOldRecordHasNoGemsAndNoTime) {

@@ -1,5 +1,6 @@
 // The way from the first logo into the game.
 
+#include "mainscreen/ingame_ui.h"
 #include "playtest/player.h"
 #include "shell/logo_scene.h"
 #include "shell/scene_names.h"
@@ -23,7 +24,7 @@ void Choose(Player& player, Player::From source) {
 void Player::Start(From source) {
     constexpr int kMostSteps = 300;
     constexpr double kStepSeconds = 0.2;
-    const auto in_game = [] { return Stage::SceneName() == kGameScene; };
+    const auto in_game = [] { return Stage::SceneName() == kGameScene && !ingameUI::Instance->LogoutProcess; };
 
     bool has_chosen = false;
     for (int step = 0; !in_game(); ++step) {

@@ -31,12 +31,12 @@ public:
     void ShowBanner(std::string text);
 
     void Update() override;
-    void OnGui() override;
+    void OnGui() override = 0;
     bool TakesAllInput() const override { return !dialogs_.empty(); }
 
-private:
-    void DrawDialog(const Dialog& dialog);
-    void DrawBanner() const;
+protected:
+    static constexpr float kBannerSeconds = 4;
+
     void Close(bool accepted);
 
     std::deque<Dialog> dialogs_;

@@ -16,12 +16,11 @@ public:
 
 private:
     /// One source's preview, which is also its button.
-    struct Card {
+    struct Card : UIButton {
         Card(Node& parent, int row, const char* name, const Picture& icon, const SavePreview& shown);
         void SetChosen(bool chosen);
 
         SavePreview preview;
-        UIButton button;
         ScreenPicture emblem;
         ScreenPicture tick;
         std::deque<Text> labels;
@@ -32,9 +31,9 @@ private:
     Node LoadDataScene{Node::Overlay()};
     ScreenPicture backdrop_{LoadDataScene, kBackdropRect, "Start/chooser_backdrop"};
     Text title_{LoadDataScene, {20, 60, 600, 60}, "게임 정보 불러오기", kCaption.Sized(36)};
-    Card local_;
-    Card server_;
-    Card messenger_;
+    Card LoadFromLocal_Button;
+    Card LoadFromServer_Button;
+    Card LoadFromNuvra_Button;
 
     Text Data_Explain_Label{LoadDataScene, {20, 866, 600, 44}, "이어서 플레이할 정보를 눌러주세요.", kCaption};
     Text Data_State_Label{LoadDataScene, {20, 866, 600, 44}, "", kCaption.Colored(kGold)};

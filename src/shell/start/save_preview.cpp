@@ -1,8 +1,9 @@
 #include "shell/start/save_preview.h"
 
+#include <filesystem>
+
 #include "economy/moneymanager.h"
 #include "economy/save_file.h"
-#include "engine/files.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "services/messenger.h"
@@ -29,7 +30,11 @@ bool TryLoad(SavePreview& preview, std::string_view source, std::string_view rec
 SavePreview SavePreview::OfLocalFiles() {
     const std::string& user_id = Messenger::user_info.user_id;
     const std::string path = SaveFile::PathOf(moneymanager::kSaveFilePrefix, user_id);
-    if (!Files::Exists(path)) return {};
+    if (std::error_code error; !std::filesystem::exists(path, error)) {
+        if (!error) return {};
+        Log::Write("can't look for {}: {}", path, error.message());
+        return {.exists = true, .notice = "로컬에 저장된\n게임정보를 불러오는 중\n문제가 발견되었습니다."};
+    }
 
     SavePreview preview{.exists = true, .notice = ""};
     const auto text = SaveFile::Read(path);
@@ -94,7 +99,7 @@ SaveChoice SaveChoice::OfServer() {
 }
 
 SaveChoice SaveChoice::OfMessenger(const SavePreview& local, const SavePreview& messenger) {
-    if (!local.exists || local.save_time < messenger.save_time) return {LogoScene::LOADSTATE_ForNUVRA};
+    if (!local.notice.empty() || local.save_time < messenger.save_time) return {LogoScene::LOADSTATE_ForNUVRA};
     // Going back to an older save must not bring spent gems back.
     if (local.jam != messenger.jam)
         return {LogoScene::LOADSTATE_LOCAL, "폰 데이터가 누브라 데이터보다\n최신입니다.", false};

@@ -51,7 +51,7 @@ void Preferences::Delete(std::string_view key) {
 }
 
 void Preferences::Load() {
-    values = json::parse(Files::Read(FilePath()).value_or("{}"), nullptr, false);
+    values = json::parse(Files::Exists(FilePath()) ? Files::Read(FilePath()).value_or("") : "{}", nullptr, false);
     if (values.is_object()) return;
     Log::Write("{} is damaged; the preferences start afresh", FilePath());
     Files::KeepDamagedCopy(FilePath());

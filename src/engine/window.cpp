@@ -1,6 +1,7 @@
 #include "engine/window.h"
 
 #include <chrono>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 
@@ -37,6 +38,8 @@ public:
         if (SDL_Init(SDL_INIT_VIDEO) != 0) {
             throw std::runtime_error(std::string("can't open the display: ") + SDL_GetError());
         }
+        // Closing the terminal that started the game must save it too, unless it was started to outlive that.
+        if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
     }
     ~Video() { SDL_Quit(); }
     Video(const Video&) = delete;
@@ -94,7 +97,6 @@ public:
             next_frame = std::max(next_frame + kFrameTime, now);
             std::this_thread::sleep_until(next_frame);
         }
-        stage.Quit();
     }
 
 private:
@@ -179,7 +181,13 @@ Window::Window(const std::string& title, const Picture& icon)
 Window::~Window() = default;
 
 void Window::Run(Stage& stage, AudioOutput* audio) {
-    implementation_->Run(stage, audio);
+    try {
+        implementation_->Run(stage, audio);
+    } catch (const std::exception&) {
+        stage.Quit();  // A failure to draw must not cost the player's progress.
+        throw;
+    }
+    stage.Quit();
 }
 
 bool Window::CopyToClipboard(const std::string& text) {

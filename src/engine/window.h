@@ -17,7 +17,7 @@ public:
     Window(const std::string& title, const Picture& icon);
     ~Window() override;
 
-    /// Runs the stage at 60 frames a second until the game, the user, SIGINT or SIGTERM ends it.
+    /// Runs the stage at 60 frames a second until the game, the user, SIGINT, SIGTERM or SIGHUP ends it, and quits it.
     void Run(Stage& stage, AudioOutput* audio);
 
     bool CopyToClipboard(const std::string& text) override;

@@ -15,6 +15,8 @@ grep -qP '^\d+ \d+ \d+ \d+\t확인$' out || fail "texts does not list the button
 play 1 'until 약관에 동의합니다\nexpect 없는 글\n'
 grep -q '^fail: expect 없는 글$' out && grep -q '확인$' out || fail "a failure does not show the line and the screen"
 play 1 'type 글\n'
+play 1 'until 약관에 동의합니다\nexpect 동의합니다 \n'
+play 0 '  wait  1 \r\n'
 play 1 'until 없는 글\n'
 
 for line in 'fly' 'tap 1' 'tap 1 2 3' 'wait -1' 'press' 'clock 2026-02-30 00:00:00' 'start elsewhere'; do

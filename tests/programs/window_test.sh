@@ -52,3 +52,9 @@ done
 kill -TERM $game
 wait $game || fail "SIGTERM did not end the game cleanly"
 compgen -G "saves/FeverData*" >/dev/null || fail "the game did not save when it was ended"
+
+"$build/cloudwand" --data saves 2>log &
+game=$!
+timeout 60 xdotool search --sync --onlyvisible --pid $game >/dev/null
+kill -HUP $game
+wait $game || fail "closing its terminal did not end the game cleanly"

@@ -18,15 +18,19 @@ public:
     explicit Arguments(std::string_view line) : rest_(line) {}
 
     std::string_view Word() {
-        const std::string_view word = Before(rest_, ' ');
-        rest_ = Trim(rest_.substr(word.size()));
+        rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size()));
+        const std::string_view word = rest_.substr(0, rest_.find_first_of(kBlanks));
+        // Only one blank goes with it: more are part of a text that follows.
+        rest_.remove_prefix(std::min(word.size() + 1, rest_.size()));
         return word;
     }
 
     float Number() { return Require(ParseFloat(Word()), "a number"); }
     int Finger() { return Require(ParseInteger(Word()), "a finger's number"); }
     Vec2 Point() { return {Number(), Number()}; }
-    DateTime Moment() { return Require(DateTime::ParseExact(Text(), "yyyy-MM-dd HH:mm:ss"), "YYYY-MM-DD HH:MM:SS"); }
+    DateTime Moment() {
+        return Require(DateTime::ParseExact(Trim(Text()), "yyyy-MM-dd HH:mm:ss"), "YYYY-MM-DD HH:MM:SS");
+    }
 
     Player::From Source() {
         const std::string_view word = Word();
@@ -50,10 +54,12 @@ public:
     std::string Text() { return Require(rest_.empty() ? std::nullopt : std::optional(TextOrNothing()), "a text"); }
 
     void End() const {
-        if (!rest_.empty()) throw UnreadableLine("there is too much on the line");
+        if (!Trim(rest_).empty()) throw UnreadableLine("there is too much on the line");
     }
 
 private:
+    static constexpr std::string_view kBlanks = " \t";
+
     template <class T>
     static T Require(std::optional<T> value, const std::string& what) {
         if (!value) throw UnreadableLine("expected " + what);
@@ -64,6 +70,12 @@ private:
 };
 
 using Action = std::function<void()>;
+
+/// A scene that has just loaded has not painted its GUI, so the next command would neither see nor hit it.
+void StartAndShow(Player& player, Player::From source) {
+    player.Start(source);
+    player.Frame();
+}
 
 /// Reads the whole line before anything is done, so that a bad line has no effect.
 Action ReadCommand(std::string_view line, Player& player, std::ostream& output) {
@@ -78,7 +90,7 @@ Action ReadCommand(std::string_view line, Player& player, std::ostream& output) 
     };
 
     const std::string_view name = next.Word();
-    if (name == "start") return call(&Player::Start, next.Source());
+    if (name == "start") return call(StartAndShow, next.Source());
     if (name == "wait") return call(&Player::Wait, next.Duration());
     if (name == "tap") return call(&Player::Tap, next.Point());
     if (name == "down") return call_with_finger(&Player::Down);
@@ -105,11 +117,11 @@ ScriptResult RunScript(Player& player, std::istream& script, std::ostream& outpu
     std::string line;
     try {
         while (std::getline(script, line)) {
-            line = std::string(Trim(line));
-            if (line.empty() || line.starts_with('#')) continue;
+            if (line.ends_with('\r')) line.pop_back();
+            if (Trim(line).empty() || Trim(line).starts_with('#')) continue;
             ReadCommand(line, player, output)();
             output << "ok" << std::endl;
-            if (line == "quit") break;
+            if (Trim(line) == "quit") break;
         }
         line = "quit";
         player.Quit();

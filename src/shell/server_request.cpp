@@ -56,16 +56,15 @@ ServerReply ServerReply::Receive(std::string text) {
 }
 
 std::string ServerReply::ResultMessage() const {
-    return json[NetworkConstant::KEY_RESULT_MESSAGE].Text();
+    // A reply may be megabytes long, and what is shown is laid out in every frame.
+    constexpr std::size_t kMostShown = 500;
+    return std::string(FirstCharacters(json[NetworkConstant::KEY_RESULT_MESSAGE].Text(), kMostShown));
 }
 
 std::string ServerReply::FailureText(std::string_view unreachable, std::string_view unreadable) const {
     if (status == Status::Unreachable) return std::string(unreachable);
-    // A reply may be megabytes long, and what is shown is laid out in every frame.
-    constexpr std::size_t kMostShown = 500;
     const std::string message = ResultMessage();
-    const bool has_reason = status == Status::Refused && !Trim(message).empty();
-    return std::string(has_reason ? FirstCharacters(message, kMostShown) : unreadable);
+    return status == Status::Refused && !Trim(message).empty() ? message : std::string(unreadable);
 }
 
 Task<HttpResponse> PostToGameServer(std::string url, std::string bytes) {

@@ -1,6 +1,5 @@
 // The way from the first logo into the game.
 
-#include "mainscreen/ingame_ui.h"
 #include "playtest/player.h"
 #include "shell/logo_scene.h"
 #include "shell/scene_names.h"
@@ -24,7 +23,9 @@ void Choose(Player& player, Player::From source) {
 void Player::Start(From source) {
     constexpr int kMostSteps = 300;
     constexpr double kStepSeconds = 0.2;
-    const auto in_game = [] { return Stage::SceneName() == kGameScene && !ingameUI::Instance->LogoutProcess; };
+    const auto in_game = [] { return Stage::SceneName() == kGameScene; };
+
+    WaitUntil([this] { return !Sees("로그아웃을 위해"); }, "the logout");
 
     bool has_chosen = false;
     for (int step = 0; !in_game(); ++step) {

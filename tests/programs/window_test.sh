@@ -53,7 +53,7 @@ kill -TERM $game
 wait $game || fail "SIGTERM did not end the game cleanly"
 compgen -G "saves/FeverData*" >/dev/null || fail "the game did not save when it was ended"
 
-"$build/cloudwand" --data saves 2>log &
+env --default-signal=HUP "$build/cloudwand" --data saves &
 game=$!
 timeout 60 xdotool search --sync --onlyvisible --pid $game >/dev/null
 kill -HUP $game

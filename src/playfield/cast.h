@@ -24,8 +24,8 @@ struct Stature {
     float label_drop;
 };
 
-inline constexpr Stature kMainStature{{220, 250}, {110, 238}, {89, 600}, 545, 170, 240, 100, 22, 16};
-inline constexpr Stature kSubStature{{140, 160}, {70, 150}, {27, 132}, 110, 56, 130, 55, 16, 6};
+inline constexpr Stature kMainStature{{220, 250}, {110, 238}, {89, 600}, 545, 170, 240, 100, 20, 20};
+inline constexpr Stature kSubStature{{140, 160}, {70, 150}, {27, 132}, 110, 56, 130, 55, 16, 11};
 
 /// Where the fist is in each pose, from the feet.
 using Grips = std::array<Vec2, kPoseCount>;

@@ -26,6 +26,10 @@ float IdleSeconds(const CastMember& who) {
     return 3 + std::fmod(who.feet.x * 0.37f, 2.f);
 }
 
+Vec2 LabelSize(const CastMember& who) {
+    return Vec2{3.1f, 1.35f} * who.stature.label_size;
+}
+
 Sprite::Options Square(float size, Vec2 centre = {}) {
     return {.position = centre, .size = Vec2{size, size}};
 }
@@ -47,11 +51,13 @@ Figure::Figure(const CastMember& who, const Events& events)
       Rod_Extra(Rod, Picture(), {.size = who.stature.wand, .pivot = kTopCentre}),
       body_(*this, pictures_[kIdlePose],
             {.pivot = Vec2{who.stature.feet.x / who.stature.canvas.x, who.stature.feet.y / who.stature.canvas.y}}),
-      Clone_Count_Label(*this, Rect::Around({0, who.stature.label_drop}, {80, 30}), "",
-                        kCaption.Sized(who.stature.label_size)) {
+      clone_plate_(*this, "Field/label_plate",
+                   {.position = {0, who.stature.label_drop}, .size = LabelSize(who), .active = false}),
+      Clone_Count_Label(clone_plate_, Rect::Around({}, LabelSize(who)), "",
+                        {.size = who.stature.label_size, .color = kGold, .align = kCentre, .wrap = false}) {
     aura_sparkles_.SetLooping(true);
     burst_.active = false;
-    Clone_Count_Label.depth = field_depth::kSigns - depth;
+    clone_plate_.depth = field_depth::kSigns - depth;
 
     idle_ = {.name = "idle", .length = IdleSeconds(who), .loops = true, .pose = [this](float progress) {
                  Strike(progress > 0.965f ? kBlinkPose : kIdlePose, 0.018f * Wave(2 * progress));
@@ -103,7 +109,8 @@ void Figure::ShowWand(int row) {
 }
 
 void Figure::ShowClones(int count) {
-    Clone_Count_Label.text = count > 1 ? fmt::format("x{}", count) : "";
+    clone_plate_.active = count > 1;
+    Clone_Count_Label.text = fmt::format("x{}", count);
     Clone_Max_Effect.active = count >= charactercontrol::kMaxClones && !ingameUI::IsLowQualityMode();
 }
 

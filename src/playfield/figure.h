@@ -48,6 +48,7 @@ private:
     Sprite Rod;
     Sprite Rod_Extra;
     Sprite body_;
+    Sprite clone_plate_;
     Text Clone_Count_Label;
 
     Clip idle_, swing_, dance_, flash_;

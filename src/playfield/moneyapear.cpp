@@ -97,7 +97,7 @@ void moneyapear::MoneyAppearsAtHit(const Money& amount, Vec2 position, bool main
         moneymanager::AddMoney(paid);
     }
 
-    PlusMoneyTxts->Show(paid.ToWon(), position, paid >= amount * kGoldPower);
+    PlusMoneyTxts->Show(paid.ToWon(), position, main_character, paid >= amount * kGoldPower);
     AbilityManager::OnTouch();
     CountUp(PlayInfoManager::ClickCount);
 }

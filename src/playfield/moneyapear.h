@@ -28,7 +28,8 @@ public:
 
     void Update() override;
 
-    /// Pays one hit by the character at `position`. Only the main character's drops a banknote.
+    /// Pays one hit. `position` is that of the main character's feet or of a sub-character's cloud. Only the main
+    /// character's hit drops a banknote.
     void MoneyAppearsAtHit(const Money& amount, Vec2 position, bool main_character);
     /// Pays the bonus share of one earning of the fingers.
     void MoneyAppearsAtSurpport();

@@ -8,8 +8,8 @@
 /// The "+" texts that rise from a hit and fade. They are made once and used in a ring.
 class PlusMoneyTexts {
 public:
-    /// Shows an amount above the character who stands at `position`.
-    void Show(const std::string& amount, Vec2 position, bool large);
+    /// Shows an amount over the main character, who stands at `position`, or at the little cloud which is there.
+    void Show(const std::string& amount, Vec2 position, bool main_character, bool large);
 
     void Update(float seconds);
     void Clear();
@@ -18,8 +18,7 @@ private:
     struct PlusMoneyTxt : Text {
         PlusMoneyTxt();
 
-        /// How much higher than usual it starts, fades and ends.
-        float lift = 0;
+        float start_y = 0;
     };
 
     std::array<PlusMoneyTxt, 20> texts_;

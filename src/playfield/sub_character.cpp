@@ -10,10 +10,10 @@ constexpr std::array<float, SubCharacter::kLevelsPerWand> kWandLevelFactors{1, 2
 }  // namespace
 
 SubCharacter::SubCharacter(int slot)
-    : anim(kSubCast.at(slot), {.hit = [this] { HitCloud(); }, .fever_end = [this] { EndFever(); }}) {
+    : anim(kSubCast.at(slot), {.hit = [this] { HitCloud(); }, .fever_end = [this] { EndFever(); }}),
+      cloud_centre_(kSubCast.at(slot).cloud) {
     anim.active = false;
-    const CastMember& who = kSubCast.at(slot);
-    if (who.cloud != Vec2{}) cloud_anim.emplace(anim, who.cloud - who.feet, slot);
+    if (cloud_centre_ != Vec2{}) cloud_anim.emplace(anim, cloud_centre_ - anim.position, slot);
 }
 
 void SubCharacter::Update(float seconds) {
@@ -29,7 +29,7 @@ void SubCharacter::OnTouch() {
 }
 
 void SubCharacter::HitCloud() {
-    moneyapear::Instance->MoneyAppearsAtHit(MPG * static_cast<float>(Clone_Count), anim.position, false);
+    moneyapear::Instance->MoneyAppearsAtHit(MPG * static_cast<float>(Clone_Count), cloud_centre_, false);
     anim.click = false;
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     Figure anim;
+    Vec2 cloud_centre_;
     std::optional<Cloud> cloud_anim;
 };
 

@@ -35,6 +35,22 @@ TEST_F(SubCharacters, SwingAlongAndPayByWandAndClones) {
     player.Expect("x3");
 }
 
+TEST_F(SubCharacters, TheirPlusTextsKeepClearOfOneAnother) {
+    Player& player = LaunchCalm();
+    moneymanager::money_per_get = Money("888888", 76'000);
+    for (int slot = 0; slot < Control::kSlotCount; ++slot) {
+        Field().BuySubRod(slot);
+        Field().SubCharacters[slot]->MPG = moneymanager::money_per_get;
+    }
+    TapField(player);
+
+    const auto texts = player.Texts("+8888.88겁업999원");
+    ASSERT_EQ(texts.size(), 9u);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) EXPECT_TRUE(texts[i].box.Intersection(texts[j].box).IsEmpty()) << i << j;
+    }
+}
+
 TEST_F(SubCharacters, LevelsStopAtTheirTops) {
     LaunchCalm();
     EXPECT_EQ(Control::GetSubClonePrice(0), "10");

@@ -72,7 +72,8 @@ void moneymanager::SaveDate() {
 void moneymanager::LoadDataFromFile() {
     OpenFile();
     if (const std::string legacy = Preferences::GetString(GetSaveKey()); !legacy.empty()) {
-        LoadData(legacy);
+        // The key is about to go, so the file must hold the record first.
+        if (LoadData(legacy)) SaveDate();
     } else if (!WasRead(
                    SaveFile::Load(SaveDataPath, [](std::string_view text) { ReadRecord(WithoutOwnerId(text)); }))) {
         SetZero();

@@ -89,6 +89,7 @@ TEST_F(SaveFiles, TheLegacyPreferenceWinsOnce) {
     player.Start();
     EXPECT_EQ(moneymanager::total_money, Money("4321"));
     EXPECT_EQ(Preferences::GetString("SaveData" + user_id), "");
+    EXPECT_THAT(SaveFile::Read(economy_path).value_or(""), testing::StartsWith("4321,4|"));
 }
 
 TEST_F(SaveFiles, TheMessengerCopyIsTheTextBeforeTheFirstSeparator) {

@@ -62,31 +62,31 @@ void charactercontrol::UpdateAutoGauge() {
     } else if (AutoObject.active) {
         UseAutoGauge();
     }
-    auto_button_->Update(AutoGauge / std::max(GetMaxAutoGauge(), kSecondsPerLevel));
+    AutoObj_anim->Update(AutoGauge / std::max(GetMaxAutoGauge(), kSecondsPerLevel));
 }
 
 void charactercontrol::UseAutoGauge() {
     if (!Input::Held()) {
-        if (auto_button_->down && !UI->isOnMenu()) auto_button_->down = false;
+        if (AutoObj_anim->down && !UI->isOnMenu()) AutoObj_anim->down = false;
     } else if (OnTouch()) {
-        auto_button_->down = true;
+        AutoObj_anim->down = true;
         AutoGauge = std::max(AutoGauge - Time::Delta(), 0.f);
         if (AutoGauge == 0) RecoverTimeCheck();
     }
-    auto_button_->ShowSecondsLeft(AutoGauge);
+    AutoObj_anim->ShowSecondsLeft(AutoGauge);
 }
 
 void charactercontrol::RunAutoRecharge() {
-    auto_button_->down = false;
+    AutoObj_anim->down = false;
     if (AutoGauge_Recover_MaxTime != kIdle) {
         EndAutoRechargeIfDue();
         AutoGauge_Recover_Timer = AutoGauge_Recover_Timer.AddSeconds(Time::Delta());
     }
 
     if (AutoGauge_Recover_MaxTime == kIdle) {
-        auto_button_->ClearLabel();
+        AutoObj_anim->ClearLabel();
     } else {
-        auto_button_->ShowRecharge(AutoGauge_Recover_MaxTime.SecondsSince(AutoGauge_Recover_Timer));
+        AutoObj_anim->ShowRecharge(AutoGauge_Recover_MaxTime.SecondsSince(AutoGauge_Recover_Timer));
     }
 }
 

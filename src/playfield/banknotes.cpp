@@ -29,8 +29,8 @@ MoneyObject& Banknotes::Drop(const Picture& picture, const Fall& fall) {
 }
 
 void Banknotes::Gild(const MoneyObject& note) {
-    GoldEffect& effect = gold_effects_[next_gold_effect_];
-    next_gold_effect_ = (next_gold_effect_ + 1) % gold_effects_.size();
+    GoldEffect& effect = gold_effect[next_gilding_];
+    next_gilding_ = (next_gilding_ + 1) % gold_effect.size();
 
     effect.note = &note;
     effect.sparkles.position = SpriteObject::ToReference(note.Position());
@@ -41,7 +41,7 @@ void Banknotes::Gild(const MoneyObject& note) {
 void Banknotes::Update(float seconds) {
     for (MoneyObject& note : notes_) note.Update(seconds);
 
-    for (auto& [sparkles, note] : gold_effects_) {
+    for (auto& [sparkles, note] : gold_effect) {
         if (!note) continue;
         sparkles.position = SpriteObject::ToReference(note->Position());
         if (note->IsFalling()) continue;

@@ -44,6 +44,6 @@ private:
     std::array<MoneyObject, kCount> notes_;
     std::size_t moneyindex = 0;
     /// A ring too, with room for more gold than is ever in the air.
-    std::array<GoldEffect, 12> gold_effects_;
-    std::size_t next_gold_effect_ = 0;
+    std::array<GoldEffect, 12> gold_effect;
+    std::size_t next_gilding_ = 0;
 };

@@ -69,10 +69,11 @@ void charactercontrol::UpdateTreasure() {
 }
 
 void charactercontrol::RequestOpenTreasure() {
-    // The device's clock has the last word; when it disagrees, the countdown simply comes back.
+    UI->SetPopup("잠시만 기다려주세요...");
     const DateTime now = Clock::Now();
     TreasureOpen_Timer = now;
-    if (now <= TreasureDue()) return;
+    // The device's clock has the last word; when it disagrees, the popup closes and the countdown comes back.
+    if (now <= TreasureDue()) return UI->SetPopup("");
 
     const Money before = moneymanager::GetMoney();
     const float rate = GetSubBonusTreasureMoneyRate();

@@ -10,6 +10,7 @@
 #include "services/messenger.h"
 #include "shell/analytics_manager.h"
 #include "shell/combined_save.h"
+#include "shell/game_manager.h"
 #include "shell/logo_scene.h"
 #include "shell/network_constant.h"
 
@@ -34,10 +35,10 @@ std::string SlotList(const charactercontrol::PerSlot& wands, const charactercont
 
 void charactercontrol::SubCharactersInit() {
     SetZero();
-    if (LogoScene::DataLoadState == LogoScene::LOADSTATE_ForNUVRA) {
-        LoadDataFromNuvra(Messenger::user_info.privateData);
-    } else {
-        LoadDataFromLocal();
+    switch (LogoScene::DataLoadState) {
+        case LogoScene::LOADSTATE_LOCAL: LoadDataFromLocal(); break;
+        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
+        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
     }
     record_loaded_ = true;
     // A record that failed half-way may have shown some whom the fallback has taken away again.
@@ -132,12 +133,18 @@ void charactercontrol::LoadDataFromLocal() {
     LoadDataFromNuvra(signed_in ? Messenger::user_info.privateData : std::nullopt);
 }
 
+void charactercontrol::LoadDataFromServer() {
+    LoadSection(CombinedSave::Cut(GameManager::ServerSaveData, CombinedSave::Characters));
+}
+
 void charactercontrol::LoadDataFromNuvra(const std::optional<std::string>& private_data) {
+    LoadSection(CombinedSave::CutOpenEnded(CombinedSave::AsAscii(private_data.value_or("")), CombinedSave::Characters));
+}
+
+void charactercontrol::LoadSection(const std::optional<std::string>& record) {
     SaveDataPath = OpenFile();
-    const auto record =
-        CombinedSave::CutOpenEnded(CombinedSave::AsAscii(private_data.value_or("")), CombinedSave::Characters);
     const auto parse = [this](std::string_view text) { LoadData(text); };
-    if (!record || !TryParse("the messenger's character record", *record, parse)) SetZero();
+    if (!record || !TryParse("the combined save's character record", *record, parse)) SetZero();
 }
 
 void charactercontrol::SaveData() {

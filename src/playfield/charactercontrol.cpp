@@ -2,8 +2,6 @@
 
 #include "playfield/charactercontrol.h"
 
-#include <fmt/core.h>
-
 #include "bonusgames/bingo/bingo_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
@@ -36,7 +34,7 @@ charactercontrol::charactercontrol()
       anim(std::make_unique<Figure>(
           kMainCharacter, Figure::Events{.hit = [this] { HitCloud(); }, .fever_end = [this] { EndFever(); }})),
       fever_banner_(std::make_unique<FeverBanner>()),
-      auto_button_(std::make_unique<AutoTouchButton>(AutoObject)),
+      AutoObj_anim(std::make_unique<AutoTouchButton>(AutoObject)),
       cat_sign_(std::make_unique<CatErrandSign>()),
       treasure_(std::make_unique<TreasureChest>()) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
@@ -122,7 +120,7 @@ void charactercontrol::SetAllCloneCount() {
 }
 
 void charactercontrol::SkinChange(std::string_view key) {
-    if (const Skin* skin = FindSkin(key)) cloud_anim->SetBody(fmt::format("Field/Cloud/{}", skin->cloud));
+    if (const Skin* skin = FindSkin(key)) cloud_anim->SetBody(Picture(skin->cloud));
     moneyapear::Instance->SkinChange(key);
 }
 

@@ -160,6 +160,7 @@ public:
     /// Throws at the first field that is malformed or out of range; those before it stay set.
     void LoadData(std::string_view record);
     void LoadDataFromLocal();
+    void LoadDataFromServer();
     void LoadDataFromNuvra(const std::optional<std::string>& private_data);
     /// Writes nothing until the scene has read the record.
     static void SaveData();
@@ -212,6 +213,8 @@ private:
     void EndAutoRechargeIfDue();
     void UpdateCat();
     void UpdateTreasure();
+    /// Resets the characters when the combined save string has no sound record of them.
+    void LoadSection(const std::optional<std::string>& record);
     void LoadAutoTouch(std::string_view part);
     void LoadSlot(int slot, std::string_view piece);
 
@@ -227,7 +230,7 @@ private:
     std::unique_ptr<Backdrop> backdrop_;
     std::unique_ptr<Figure> anim;
     std::unique_ptr<FeverBanner> fever_banner_;
-    std::unique_ptr<AutoTouchButton> auto_button_;
+    std::unique_ptr<AutoTouchButton> AutoObj_anim;
     std::unique_ptr<CatErrandSign> cat_sign_;
     std::unique_ptr<TreasureChest> treasure_;
 };

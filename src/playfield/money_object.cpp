@@ -17,13 +17,15 @@ constexpr float kHighestFloor = -5;
 void MoneyObject::SetApear(Vec3 from, float speed, bool automatic) {
     state_ = State::Falling;
     seconds_left_ = kLyingSeconds;
-    position_ = {from.x, from.y - 1, automatic ? field_depth::kAmbientNote : field_depth::kHitNote};
     rootx = from.x;
     rooty = from.y;
+    rootz = automatic ? field_depth::kAmbientNote : field_depth::kHitNote;
+    position_ = {rootx, rooty - 1, rootz};
     rate = 0;
     rate_var = Random::Between(0.f, 1.f) >= 0.5f ? -speed : speed;
     dropspeed = (speed / 45 - 1) * 0.5f;
     bottom_y = Random::Between(kLowestFloor, kHighestFloor);
+    bottom_z = field_depth::OnGround(bottom_y);
 }
 
 void MoneyObject::Fall(float seconds) {
@@ -36,11 +38,9 @@ void MoneyObject::Fall(float seconds) {
     const float angle = rate * kRadiansPerDegree;
     const float hang = std::abs(std::cos(angle));
     rooty += hang * dropspeed * seconds * -2;
-    position_.x = rootx + std::sin(angle);
-    position_.y = rooty - hang;
+    position_ = {rootx + std::sin(angle), rooty - hang, rootz};
 
     if (position_.y > bottom_y) return;
-    position_.y = bottom_y;
-    position_.z = field_depth::OnGround(bottom_y);
+    position_ = {position_.x, bottom_y, bottom_z};
     state_ = State::Lying;
 }

@@ -51,6 +51,9 @@ private:
     /// The pivot.
     float rootx = 0;
     float rooty = 0;
+    float rootz = 0;
+    /// Where it will lie.
     float bottom_y = 0;
+    float bottom_z = 0;
     float dropspeed = 1;
 };

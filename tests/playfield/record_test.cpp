@@ -3,6 +3,8 @@
 #include "playfield/builder.h"
 #include "playfield/support_obj_manager.h"
 #include "services/messenger.h"
+#include "shell/game_manager.h"
+#include "social/rank_war_info_manager.h"
 
 namespace {
 
@@ -62,6 +64,30 @@ TEST_F(FieldRecords, CharactersFallBackOnTheMessengersCopy) {
 
     Field().LoadDataFromNuvra("a$b#&c^d");
     EXPECT_EQ(charactercontrol::GetSaveData(), kFresh);
+}
+
+TEST_F(FieldRecords, TheBuildingAndTheCharactersLoadFromTheCombinedSave) {
+    LaunchCalm();
+    Builder::LoadDataFromNuvra("a$b#&7/777,3");
+    EXPECT_EQ(Builder::GetSaveData(), "7/777,3");
+    Builder::LoadDataFromNuvra("a$b#");
+    EXPECT_EQ(Builder::GetSaveData(), "7/777,3");
+
+    GameManager::ServerSaveData = "a$b#&8/888,3^d~" + kVeteran + ";e*f";
+    Builder::LoadDataFromServer();
+    Field().LoadDataFromServer();
+    EXPECT_EQ(Builder::GetSaveData(), "8/888,3");
+    EXPECT_EQ(charactercontrol::GetSaveData(), kVeteran);
+}
+
+TEST_F(FieldRecords, TheRankingWarsBuildingLastsForOnePeriod) {
+    LaunchCalm();
+    SaveFile::Write(SaveFile::Open("/RankWar2Data", Messenger::user_info.user_id), "spring#economy#9/999,3#");
+    for (const auto& [period, levels] : {std::pair{"spring", 9}, {"summer", 0}}) {
+        RankWarInfoManager::WarCount = period;
+        Builder::LoadDataForWar();
+        EXPECT_EQ(Builder::Floor, levels);
+    }
 }
 
 TEST_F(FieldRecords, EverythingIsThereAgainAfterARestart) {

@@ -114,7 +114,7 @@ TEST_F(Tapping, EverySkinHasItsCloudAndBanknotes) {
     for (const Skin& skin : kSkins) {
         Field().SkinChange(skin.key);
         TapField(player);
-        EXPECT_THAT(Drawn(fmt::format("Field/Cloud/{}", skin.cloud)), SizeIs(1)) << skin.key;
+        EXPECT_THAT(Drawn(skin.cloud), SizeIs(1)) << skin.key;
         EXPECT_THAT(Drawn(fmt::format("Field/Money/{}_normal", skin.banknotes)), testing::Not(IsEmpty())) << skin.key;
     }
 

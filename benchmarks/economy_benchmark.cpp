@@ -2,6 +2,7 @@
 
 #include "economy/moneymanager.h"
 #include "economy/price_tables.h"
+#include "measured.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ void OnAmounts(benchmark::State& state, Operation operation) {
     for ([[maybe_unused]] auto iteration : state) {
         benchmark::DoNotOptimize(left);
         benchmark::DoNotOptimize(right);
-        benchmark::DoNotOptimize(operation(left, right));
+        Measured([&] { benchmark::DoNotOptimize(operation(left, right)); });
     }
 }
 

@@ -1,0 +1,41 @@
+#include "late_game.h"
+
+#include "economy/moneymanager.h"
+#include "engine/log.h"
+#include "mainscreen/ingame_ui.h"
+#include "playfield/charactercontrol.h"
+#include "playfield/sub_character.h"
+#include "playtest/prepared_saves.h"
+
+namespace {
+
+Player::Options Prepare(const std::string& data_folder, int width, int height) {
+    Log::Redirect([](std::string_view) {});
+    const Player::Options options{.data_folder = data_folder, .width = width, .height = height};
+    InstallSaves("late", options);
+    return options;
+}
+
+}  // namespace
+
+LateGame::LateGame(int width, int height) : player(Prepare(data_folder_.Path(), width, height)) {}
+
+void LateGame::Enter() {
+    player.Start();
+    player.Wait(1);
+    Dismiss();
+    player.WaitUntil([] { return !ingameUI::Instance->isOnMenu(); }, "a free play field");
+}
+
+void LateGame::Dismiss() {
+    for (const std::string_view answer : {"아니요", "닫기"}) {
+        while (player.Sees(answer)) player.Press(answer);
+    }
+}
+
+void LateGame::SetDigits(int digits) {
+    const Money rate("415926", digits - 6);
+    moneymanager::total_money = Money("138020413648", digits);
+    moneymanager::money_per_sec = moneymanager::money_per_get = rate;
+    for (const auto& sub : charactercontrol::Instance->SubCharacters) sub->MPG = rate;
+}

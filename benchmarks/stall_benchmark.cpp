@@ -1,0 +1,109 @@
+// The longest things that happen within one frame.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "economy/moneymanager.h"
+#include "late_game.h"
+#include "mainscreen/potion_icons.h"
+#include "playfield/builder.h"
+#include "playfield/support_obj_manager.h"
+#include "shell/game_manager.h"
+#include "shell/scene_names.h"
+
+namespace {
+
+constexpr Money kPlenty{"1", 1'000'000};
+
+void Stall(benchmark::internal::Benchmark* benchmark) {
+    benchmark->Iterations(20)->Unit(benchmark::kMillisecond);
+}
+
+/// Times `work`, each time after an untimed `prepare`.
+void TimeAfter(benchmark::State& state, const auto& prepare, const auto& work) {
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        prepare();
+        state.ResumeTiming();
+        work();
+    }
+}
+
+/// The dearest save: none of the files is there yet.
+void SaveAllManagers(benchmark::State& state) {
+    LateGame game;
+    game.Enter();
+    const auto remove_files = [] {
+        for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
+            if (file.is_regular_file()) Files::Remove(file.path());
+        }
+    };
+    TimeAfter(state, remove_files, GameManager::SaveAllData);
+}
+BENCHMARK(SaveAllManagers)->Apply(Stall);
+
+/// All 999 levels of the last potion.
+void BuyMax(benchmark::State& state) {
+    constexpr int kRow = moneymanager::kPotionCount - 1;
+    LateGame game;
+    game.Enter();
+    const auto start_over = [] {
+        moneymanager::total_money = kPlenty;
+        moneymanager::Menu1_Nodes[kRow].SetLevel(0, true);
+    };
+    TimeAfter(state, start_over, [] { moneymanager::BuyMenu1Infinity(kRow); });
+}
+BENCHMARK(BuyMax)->Apply(Stall);
+
+/// The gem shop's 50 fingers, each of which saves.
+void BuyAllFingers(benchmark::State& state) {
+    constexpr int kFingerItem = 13;
+    LateGame game;
+    game.Enter();
+    TimeAfter(state, SupportObjManager::SetZero, [] { moneymanager::BuyMenu3(kFingerItem); });
+}
+BENCHMARK(BuyAllFingers)->Apply(Stall);
+
+/// The last of the ten frames that building 1,000 levels takes: it buys as many as the others, and saves.
+void BuildAllFrame(benchmark::State& state) {
+    LateGame game;
+    game.Enter();
+    Builder::Instance->SetMenu(true);
+    const auto build_most = [&] {
+        game.player.Wait(0.5);
+        game.Dismiss();
+        moneymanager::total_money = kPlenty;
+        const int before = Builder::Floor;
+        game.player.Press("가능한 만큼 증축");
+        game.player.WaitUntil([&] { return Builder::Floor == before + 900; });
+    };
+    TimeAfter(state, build_most, [&] { game.player.Frame(); });
+}
+BENCHMARK(BuildAllFrame)->Apply(Stall);
+
+/// The last potion is a badge on a tinted potion on two pairs of emblems. This reads, composes, uploads and draws it.
+void ShowDeepestPotionIcon(benchmark::State& state) {
+    LateGame game;
+    Canvas canvas;
+    for ([[maybe_unused]] auto iteration : state) {
+        const Picture never_shown = PotionIcon(moneymanager::kPotionCount - 1);
+        benchmark::DoNotOptimize(canvas.Draw({{.box = {0, 0, 170, 170}, .picture = never_shown}}));
+    }
+}
+BENCHMARK(ShowDeepestPotionIcon)->Apply(Stall);
+
+/// From the saves on the disk to the first rasterised frame, with no picture or glyph in the caches.
+void LoadGameScene(benchmark::State& state) {
+    LateGame game(1080, 1920);
+    game.Enter();
+    for ([[maybe_unused]] auto iteration : state) {
+        Stage::LoadScene(kGameScene);
+        game.player.Frame();
+        game.player.Frame();
+        benchmark::DoNotOptimize(CaptureScreen());
+    }
+}
+BENCHMARK(LoadGameScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace

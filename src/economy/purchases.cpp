@@ -5,6 +5,7 @@
 #include "achievements/ability_manager.h"
 #include "economy/counter.h"
 #include "economy/moneymanager.h"
+#include "economy/save_file.h"
 #include "engine/clock.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
@@ -139,6 +140,7 @@ bool moneymanager::Menu2LevelUp(int levels) {
 }
 
 void moneymanager::BuyMenu3(int item_number) {
+    const SaveFile::Batch batch;
     const std::string price = Menu3_Nodes.at(item_number - kFirstGemItem).price.number();
     if (item_number == kFingerItem && SupportObjManager::isMaxActive()) {
         Refuse("이미 손가락이 최대치입니다.");

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <set>
+#include <utility>
 
 #include "engine/crypto.h"
 #include "engine/files.h"
@@ -14,6 +15,9 @@ namespace {
 std::string cipher_key;
 std::string cipher_iv;
 std::set<std::string> open_paths;
+int open_batches = 0;
+/// Encrypted, by path.
+std::map<std::string, std::string> batched_files;
 
 /// Ids come from outside. Escaping, unlike dropping, keeps different ids in different files.
 std::string EscapeForFileName(std::string_view user_id) {
@@ -63,7 +67,16 @@ SaveFile::Result SaveFile::Load(const std::string& path, const RecordParser& par
 }
 
 void SaveFile::Write(const std::string& path, std::string_view text) {
-    if (open_paths.contains(path)) Files::Write(path, DesCbcEncrypt(text, cipher_key, cipher_iv));
+    const Batch batch;
+    if (open_paths.contains(path)) batched_files[path] = DesCbcEncrypt(text, cipher_key, cipher_iv);
+}
+
+SaveFile::Batch::Batch() {
+    ++open_batches;
+}
+
+SaveFile::Batch::~Batch() {
+    if (--open_batches == 0) Files::WriteTogether(std::exchange(batched_files, {}));
 }
 
 void SaveFile::Delete(const std::string& path) {

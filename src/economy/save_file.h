@@ -44,6 +44,16 @@ public:
     /// Replaces the file atomically. Does nothing, silently, unless the path is open.
     static void Write(const std::string& path, std::string_view text);
 
+    /// Holds all writes back until it ends, and then writes the last text of each file, all in one go. That saves
+    /// waiting for the disk again and again. Nothing may load or delete a save meanwhile.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+
     /// Removes the file if there is one, open or not.
     static void Delete(const std::string& path);
 

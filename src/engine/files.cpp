@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -27,12 +28,43 @@ bool WriteAll(int descriptor, std::string_view bytes) {
     return true;
 }
 
-bool WriteAndFlush(const std::string& path, std::string_view bytes) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (descriptor < 0) return false;
-    const bool flushed = WriteAll(descriptor, bytes) && fdatasync(descriptor) == 0;
-    return close(descriptor) == 0 && flushed;
-}
+/// A file's next content on its way to the disk, under another name until it is committed.
+class Draft {
+public:
+    Draft(const std::string& path, std::string_view bytes) : path_(path), draft_path_(path + ".tmp") {
+        std::error_code reported_by_the_open;
+        fs::create_directories(fs::path(path).parent_path(), reported_by_the_open);
+        descriptor_ = open(draft_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        Check(descriptor_ >= 0 && WriteAll(descriptor_, bytes));
+        // This only starts the writing, and Flush tells how it went.
+        sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+
+    void Flush() {
+        if (descriptor_ < 0) return;
+        Check(fdatasync(descriptor_) == 0);
+        Check(close(descriptor_) == 0);
+    }
+
+    bool Commit() {
+        if (error_ == 0) Check(rename(draft_path_.c_str(), path_.c_str()) == 0);
+        if (error_ == 0) return true;
+        Log::Write("can't write {}: {}", path_, std::strerror(error_));
+        unlink(draft_path_.c_str());
+        return false;
+    }
+
+private:
+    void Check(bool succeeded) {
+        if (!succeeded && error_ == 0) error_ = errno;
+    }
+
+    std::string path_;
+    std::string draft_path_;
+    int descriptor_ = -1;
+    /// That of the first step that failed.
+    int error_ = 0;
+};
 
 /// Permission bits don't tell of a read-only disk and don't bind root, so this really tries.
 bool CanCreateFileIn(const std::string& folder) {
@@ -81,14 +113,18 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes) {
-    std::error_code reported_by_the_write;
-    fs::create_directories(fs::path(path).parent_path(), reported_by_the_write);
+    return WriteTogether({{path, std::string(bytes)}});
+}
 
-    const std::string draft = path + ".tmp";
-    if (WriteAndFlush(draft, bytes) && rename(draft.c_str(), path.c_str()) == 0) return true;
-    Log::Write("can't write {}: {}", path, std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+bool Files::WriteTogether(const std::map<std::string, std::string>& files) {
+    std::vector<Draft> drafts;
+    for (const auto& [path, bytes] : files) {
+        if (Read(path) != bytes) drafts.emplace_back(path, bytes);
+    }
+    for (Draft& draft : drafts) draft.Flush();
+    bool all_written = true;
+    for (Draft& draft : drafts) all_written &= draft.Commit();
+    return all_written;
 }
 
 void Files::Remove(const std::string& path) {

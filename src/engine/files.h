@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,11 @@ public:
 
     /// Replaces the file, making its folder if need be. The new content is on the disk before it takes the old
     /// one's place, so a kill or a full disk leaves the old content whole. A failure is logged.
+    /// A file that already has this content is left alone.
     static bool Write(const std::string& path, std::string_view bytes);
+
+    /// The same for several contents by their paths. They go to the disk side by side, so that the waits overlap.
+    static bool WriteTogether(const std::map<std::string, std::string>& files);
 
     static void Remove(const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "achievements/ability_ui.h"
 #include "economy/counter.h"
 #include "economy/moneymanager.h"
+#include "economy/save_file.h"
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
@@ -165,6 +166,7 @@ Routine Builder::StartBuild10000() {
 }
 
 void Builder::SaveAfterPurchase() {
+    const SaveFile::Batch batch;
     moneymanager::SaveDate();
     AbilityManager::SaveData();
     SaveData();

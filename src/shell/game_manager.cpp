@@ -2,6 +2,7 @@
 
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
+#include "economy/save_file.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "mainscreen/ingame_ui.h"
@@ -53,6 +54,7 @@ void GameManager::HandleBackKey() {
 }
 
 void GameManager::SaveAllData() {
+    const SaveFile::Batch batch;
     moneymanager::SaveDate();
     if (AbilityManager::Instance) AbilityManager::SaveData();
     if (SupportObjManager::Instance) SupportObjManager::SaveData();

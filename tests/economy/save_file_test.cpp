@@ -45,6 +45,18 @@ protected:
     const std::string plain_path = data_folder.Path() + "/plain.txt";
 };
 
+TEST_F(SaveFiles, ABatchWritesTheLastTextWhenItEnds) {
+    const DataFolderLock lock(data_folder.Path());
+    const std::string path = SaveFile::Open("/SaveData", user_id);
+    {
+        const SaveFile::Batch batch;
+        SaveFile::Write(path, "first");
+        SaveFile::Write(path, "last");
+        EXPECT_FALSE(Files::Exists(path));
+    }
+    EXPECT_EQ(SaveFile::Read(path), "last");
+}
+
 TEST_F(SaveFiles, AreExchangedWithOpenSsl) {
     WriteEconomyFile(std::string(kOldRecord) + "@someone@else");
     Player& player = Launch();

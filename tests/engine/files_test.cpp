@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/preferences.h"
 
@@ -29,6 +30,18 @@ TEST_F(FilesTest, AWriteThatRunsOutOfRoomLeavesTheOldContentWhole) {
     EXPECT_FALSE(written);
     EXPECT_EQ(Files::Read(path), "old");
     EXPECT_FALSE(Files::Exists(path + ".tmp"));
+}
+
+TEST_F(FilesTest, OfFilesWrittenTogetherOneThatFailsOrIsUnchangedStaysAsItIs) {
+    const std::string blocked = path + "_blocked", same = path + "_same", same_again = path + "_link";
+    ASSERT_TRUE(Files::WriteTogether({{path, "old"}, {blocked, "old"}, {same, "old"}}));
+    std::filesystem::create_directory(blocked + ".tmp");
+    std::filesystem::create_hard_link(same, same_again);
+
+    EXPECT_FALSE(Files::WriteTogether({{path, "new"}, {blocked, "new"}, {same, "old"}}));
+    EXPECT_EQ(Files::Read(path), "new");
+    EXPECT_EQ(Files::Read(blocked), "old");
+    EXPECT_TRUE(std::filesystem::equivalent(same, same_again));
 }
 
 TEST_F(FilesTest, ADamagedCopyNeverReplacesADifferentOne) {

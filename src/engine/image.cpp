@@ -55,11 +55,10 @@ SdlSurface ViewOf(const Image& image) {
 }
 
 Image ImageOf(SDL_Surface& surface) {
-    const SdlSurface converted(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted || converted->w == 0 || converted->h == 0) return {};
-    Image image(converted->w, converted->h);
-    SDL_ConvertPixels(converted->w, converted->h, SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
-                      SDL_PIXELFORMAT_RGBA32, image.Memory().data(), converted->w * 4);
+    if (surface.w == 0 || surface.h == 0) return {};
+    Image image(surface.w, surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&surface, nullptr, ViewOf(image).get(), nullptr) != 0) return {};
     return image;
 }
 

@@ -72,6 +72,11 @@ Image Picture::Pixels() const {
     return {};
 }
 
+Image Picture::CoarsePixels() const {
+    const auto png = Path().empty() ? std::nullopt : Files::Read(Files::AssetPath(source_->path + ".coarse.png"));
+    return png ? Image::Decode(*png).value_or(Image()) : Pixels();
+}
+
 std::string_view Picture::Path() const {
     return source_ ? source_->path : std::string_view();
 }

@@ -39,6 +39,8 @@ public:
 
     /// Decodes or paints the pixels anew.
     Image Pixels() const;
+    /// The same, but a large asset comes at one pixel to the reference pixel, which is much quicker.
+    Image CoarsePixels() const;
 
     /// Empty unless this is an asset.
     std::string_view Path() const;

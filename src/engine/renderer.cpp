@@ -96,13 +96,14 @@ void Renderer::Draw(const DrawList& list, int top) {
     glyphs_.EndFrame();
 }
 
-Renderer::Texture Renderer::Upload(const Image& image) const {
+Renderer::Texture Renderer::Upload(Image image) const {
     if (image.Memory().empty()) return {};
     SdlTexture handle(
-        SDL_CreateTexture(Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height()));
-    const SdlSurface pixels(SDL_ConvertSurfaceFormat(ViewOf(image).get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!handle || !pixels) return {};
-    SDL_UpdateTexture(handle.get(), nullptr, pixels->pixels, pixels->pitch);
+        SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height()));
+    if (!handle) return {};
+    // Every renderer takes this order of the channels as it is.
+    for (Pixel& pixel : image.Memory()) std::swap(pixel.r, pixel.b);
+    SDL_UpdateTexture(handle.get(), nullptr, image.Memory().data(), image.Width() * 4);
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     return {std::move(handle), {static_cast<float>(image.Width()), static_cast<float>(image.Height())}};
@@ -117,11 +118,11 @@ const Renderer::Texture& Renderer::TextureOf(const Picture& picture, Vec2 shown_
     for (float density = 1; level < kMostHalvings && density * 1.1f >= ScreenRateUI::GetY(zoom); density /= 2) ++level;
 
     return pictures_.Get(picture.Id() << 3 | static_cast<unsigned>(level), [&] {
-        Image image = picture.Pixels();
+        Image image = level == 0 ? picture.Pixels() : picture.CoarsePixels();
         const float wanted_width = own.x * 2 / static_cast<float>(1 << level);
         while (image.Width() > 1 && static_cast<float>(image.Width()) > wanted_width * 1.5f) image = image.Halved();
         image.BleedEdges();
-        return Upload(image);
+        return Upload(std::move(image));
     });
 }
 
@@ -130,7 +131,7 @@ const Renderer::Texture& Renderer::TextureOf(char32_t character, int pixel_size,
     return glyphs_.Get(key, [&] {
         Font::Glyph glyph = Font::Rasterise(character, pixel_size, outline);
         glyph.image.BleedEdges();
-        Texture texture = Upload(glyph.image);
+        Texture texture = Upload(std::move(glyph.image));
         texture.offset = glyph.offset;
         return texture;
     });

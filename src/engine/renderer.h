@@ -24,7 +24,7 @@ private:
         std::size_t Cost() const { return 256 + 4 * static_cast<std::size_t>(size.x * size.y); }
     };
 
-    Texture Upload(const Image& image) const;
+    Texture Upload(Image image) const;
     const Texture& TextureOf(const Picture& picture, Vec2 shown_size);
     const Texture& TextureOf(char32_t character, int pixel_size, int outline);
 

@@ -18,7 +18,7 @@ using SdlTexture = std::unique_ptr<SDL_Texture, SdlDeleter<SDL_DestroyTexture>>;
 using SdlRenderer = std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>>;
 using SdlWindow = std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>>;
 
-/// A surface over the image's own memory, valid while the image lives. It is for reading only.
+/// A surface over the image's own memory, valid while the image lives.
 SdlSurface ViewOf(const Image& image);
 
 /// A copy of the surface's pixels; an empty image when they can't be converted.

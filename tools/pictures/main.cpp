@@ -13,7 +13,7 @@ int main(int argc, char** argv) try {
     const std::string_view command = argc == 5 ? argv[1] : "";
     if (command == "render") {
         const auto all = pictures::CollectPictures(argv[2]);
-        fmt::print("Rendered {} of {} pictures\n", pictures::UpdatePictures(all, argv[3], argv[4]), all.size());
+        fmt::print("Rendered {} files for {} pictures\n", pictures::UpdatePictures(all, argv[3], argv[4]), all.size());
     } else if (command == "sheets") {
         const auto all = pictures::CollectPictures(argv[2]);
         fmt::print("{} contact sheets are in {}\n", pictures::RenderContactSheets(all, argv[3], argv[4]), argv[4]);

@@ -28,22 +28,31 @@ file(WRITE ${assets}/_recipes/coins.txt "family Coins 8 6\ncoin dot:gold@4,3 // 
 draw(_parts/dot "" "<circle id=\"dot\" r=\"3\" fill=\"#a2a2a2\"/>")
 draw(UI/panel "stroke-width=\"3\" width=\"20\" height=\"10\" data-border=\"4\"" "")
 
-expect_render(0 "Rendered 2 of 2")
+expect_render(0 "Rendered 2 files for 2")
 expect_file(${output}/pictures.tsv "^Coins/coin\t8\t6\t0\nUI/panel\t20\t10\t4\n$")
 expect_file(${SCRATCH}/cache/Coins/coin.svg "translate\\(4 3\\).*id=\"layer0-dot\".*#FFC93C")
-expect_render(0 "Rendered 0 of 2")
+expect_render(0 "Rendered 0 files for 2")
 
 # A changed part redoes only the pictures that use it.
 draw(_parts/dot "" "<circle r=\"2\"/>")
-expect_render(0 "Rendered 1 of 2")
+expect_render(0 "Rendered 1 files for 2")
 
 # A drawing wins over a recipe, and a removed one leaves nothing behind.
 draw(Coins/coin "width=\"5\" height=\"5\"" "")
 file(REMOVE ${assets}/UI/panel.svg)
-expect_render(0 "Rendered 1 of 1")
+expect_render(0 "Rendered 1 files for 1")
 expect_file(${output}/pictures.tsv "^Coins/coin\t5\t5\t0\n$")
 if(EXISTS ${output}/UI/panel.png)
     message(FATAL_ERROR "a removed picture was left behind")
+endif()
+
+# A large picture has a coarse copy for as long as it is large.
+draw(Coins/coin "width=\"400\" height=\"400\"" "")
+expect_render(0 "Rendered 2 files for 1")
+draw(Coins/coin "width=\"5\" height=\"5\"" "")
+expect_render(0 "Rendered 1 files for 1")
+if(EXISTS ${output}/Coins/coin.coarse.png)
+    message(FATAL_ERROR "a stale coarse copy was left behind")
 endif()
 
 # A broken drawing fails every build until it is mended, not just the first.

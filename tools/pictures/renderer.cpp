@@ -16,6 +16,15 @@ namespace {
 // Texture pixels per reference pixel: sharp on a 1080 x 1920 screen.
 constexpr int kPictureZoom = 2;
 
+// From this many reference pixels on, a picture also gets a coarse copy at zoom 1, which a small screen decodes in a
+// quarter of the time.
+constexpr double kLargeArea = 100'000;
+
+void RemovePngs(const fs::path& output, const std::string& path) {
+    fs::remove(output / (path + ".png"));
+    fs::remove(output / (path + ".coarse.png"));
+}
+
 bool Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
     for (std::string& word : command) arguments.push_back(word.data());
@@ -42,7 +51,7 @@ void RemoveRetired(std::span<const Picture> pictures, const fs::path& output, co
     for (const fs::path& svg : FindFiles(cache, ".svg")) {
         const std::string path = ResourcePath(svg, cache);
         if (std::ranges::find(pictures, path, &Picture::path) != pictures.end()) continue;
-        fs::remove(output / (path + ".png"));
+        RemovePngs(output, path);
         fs::remove(svg);
     }
 }
@@ -75,13 +84,17 @@ size_t UpdatePictures(std::span<const Picture> pictures, const fs::path& output,
     std::string index;
     for (const Picture& picture : pictures) {
         index += fmt::format("{}\t{}\t{}\t{}\n", picture.path, picture.width, picture.height, picture.border);
-        const RenderJob job{cache / (picture.path + ".svg"), output / (picture.path + ".png"), kPictureZoom};
-        if (fs::exists(job.png) && fs::exists(job.svg) && ReadFile(job.svg) == picture.svg) continue;
-        // The old PNG goes first, or an interrupted run would leave it looking current.
-        fs::remove(job.png);
-        WriteFile(job.svg, picture.svg);
-        jobs.push_back(job);
+        const fs::path svg = cache / (picture.path + ".svg");
+        if (!fs::exists(svg) || ReadFile(svg) != picture.svg) {
+            // The old PNGs go first, or an interrupted run would leave them looking current.
+            RemovePngs(output, picture.path);
+            WriteFile(svg, picture.svg);
+        }
+        jobs.push_back({svg, output / (picture.path + ".png"), kPictureZoom});
+        if (picture.width * picture.height >= kLargeArea)
+            jobs.push_back({svg, output / (picture.path + ".coarse.png")});
     }
+    std::erase_if(jobs, [](const RenderJob& job) { return fs::exists(job.png); });
     Render(jobs);
     WriteFile(output / "pictures.tsv", index);
     return jobs.size();

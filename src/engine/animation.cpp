@@ -57,6 +57,6 @@ void Particles::Draw(DrawList& layer, const Placement& placement) const {
         const Transform heading{.degrees = static_cast<float>(std::fmod(number * kGoldenAngle, 360))};
         const float size = look_.size * std::sin(age * std::numbers::pi_v<float>);
         const Vec2 centre = heading.Apply({look_.reach * std::sqrt(age), 0});
-        layer.emplace_back(placement.Item(Rect::Around(centre, {size, size}))).picture = look_.picture;
+        placement.Add(layer, Rect::Around(centre, {size, size})).picture = look_.picture;
     }
 }

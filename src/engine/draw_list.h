@@ -25,5 +25,8 @@ struct DrawItem {
 /// Back to front.
 using DrawList = std::vector<DrawItem>;
 
+/// An empty list with room for the busiest screen. To let a list grow in every frame costs more than to fill it.
+DrawList RoomyDrawList();
+
 /// Puts a layer's items on top of `list`: the deepest first, and those of equal depth in their own order.
 void AppendLayer(DrawList& list, DrawList layer);

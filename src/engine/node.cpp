@@ -12,6 +12,16 @@ Node& Node::Overlay() {
     return root;
 }
 
+DrawItem& Node::Placement::Add(DrawList& layer, Rect box) const {
+    DrawItem& item = layer.emplace_back();
+    item.box = box;
+    item.transform = transform;
+    item.clip = clip;
+    item.tint = tint;
+    item.depth = depth;
+    return item;
+}
+
 Node::Node(Node& parent, Options options)
     : position(options.position), depth(options.depth), active(options.active), parent_(&parent) {
     parent.children_.push_back(this);
@@ -41,7 +51,7 @@ bool Node::IsInFrontOf(const Node& other) const {
 }
 
 void Node::DrawTree(DrawList& list) const {
-    DrawList layer;
+    DrawList layer = RoomyDrawList();
     Collect(layer, {});
     AppendLayer(list, std::move(layer));
 }
@@ -68,7 +78,7 @@ Rect Sprite::Box() const {
 }
 
 void Sprite::Draw(DrawList& layer, const Placement& placement) const {
-    if (picture) layer.emplace_back(placement.Item(Box())).picture = picture;
+    if (picture) placement.Add(layer, Box()).picture = picture;
 }
 
 ScreenPicture::ScreenPicture(Node& parent, Rect rect, Picture shown)
@@ -95,7 +105,7 @@ void Text::SetOffset(Vec2 corner, float font_size) {
 
 void Text::Draw(DrawList& layer, const Placement& placement) const {
     if (text.empty()) return;
-    DrawItem& item = layer.emplace_back(placement.Item(Rect::Around({}, size)));
+    DrawItem& item = placement.Add(layer, Rect::Around({}, size));
     item.text = text;
     item.style = style;
 }

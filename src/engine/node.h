@@ -65,7 +65,8 @@ protected:
         Color tint = kWhite;
         float depth = 0;
 
-        DrawItem Item(Rect box) const { return {box, transform, clip, tint, depth}; }
+        /// Adds an item that stands here, for the caller to give it a picture or a text.
+        DrawItem& Add(DrawList& layer, Rect box) const;
     };
 
     virtual void Draw(DrawList& /*layer*/, const Placement& /*placement*/) const {}

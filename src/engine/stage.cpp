@@ -31,7 +31,7 @@ void Stage::RequestQuit() {
 }
 
 DrawList Stage::Snapshot() {
-    DrawList list;
+    DrawList list = RoomyDrawList();
     Node::World().DrawTree(list);
     Node::Overlay().DrawTree(list);
     gui::Driver::Draw(list);

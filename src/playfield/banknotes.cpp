@@ -21,6 +21,7 @@ MoneyObject& Banknotes::Drop(const Picture& picture, const Fall& fall) {
     MoneyObject& note = notes_[moneyindex];
     moneyindex = (moneyindex + 1) % notes_.size();
 
+    if (!note.IsShown()) shown_.push_back(&note);
     note.picture = picture;
     note.scale = fall.scale;
     const Vec3 from = SpawnPoint(Random::Below(kSpawnPoints));
@@ -39,7 +40,8 @@ void Banknotes::Gild(const MoneyObject& note) {
 }
 
 void Banknotes::Update(float seconds) {
-    for (MoneyObject& note : notes_) note.Update(seconds);
+    for (MoneyObject* note : shown_) note->Update(seconds);
+    std::erase_if(shown_, [](const MoneyObject* note) { return !note->IsShown(); });
 
     for (auto& [sparkles, note] : gold_effect) {
         if (!note) continue;
@@ -51,8 +53,8 @@ void Banknotes::Update(float seconds) {
 }
 
 void Banknotes::Draw(DrawList& layer, const Placement& /*placement*/) const {
-    for (const MoneyObject& note : notes_) {
-        if (!note.IsShown()) continue;
+    for (const MoneyObject* shown : shown_) {
+        const MoneyObject& note = *shown;
         const float size = kNoteSize * note.scale;
         DrawItem& item = layer.emplace_back();
         item.box = Rect::Around({}, {size, size});

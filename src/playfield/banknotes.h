@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "engine/animation.h"
 #include "playfield/money_object.h"
@@ -43,6 +44,8 @@ private:
 
     std::array<MoneyObject, kCount> notes_;
     std::size_t moneyindex = 0;
+    /// Those that fall or lie, so that the hidden ones cost nothing.
+    std::vector<MoneyObject*> shown_;
     /// A ring too, with room for more gold than is ever in the air.
     std::array<GoldEffect, 12> gold_effect;
     std::size_t next_gilding_ = 0;

@@ -58,7 +58,8 @@ void SupportObjManager::Update() {
     }
 
     const DateTime now = Clock::Now();
-    std::erase_if(ObjList, [now](SupportObj finger) { return GetObjAlivetime(finger.AliveTime) < now; });
+    const auto has_expired = [now](SupportObj finger) { return GetObjAlivetime(finger.AliveTime) < now; };
+    if (has_expired(std::ranges::min(ObjList, {}, &SupportObj::AliveTime))) std::erase_if(ObjList, has_expired);
 }
 
 void SupportObjManager::Earn() {

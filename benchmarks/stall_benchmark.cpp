@@ -88,7 +88,7 @@ void ShowDeepestPotionIcon(benchmark::State& state) {
     Canvas canvas;
     for ([[maybe_unused]] auto iteration : state) {
         const Picture never_shown = PotionIcon(moneymanager::kPotionCount - 1);
-        benchmark::DoNotOptimize(canvas.Draw({{.box = {0, 0, 170, 170}, .picture = never_shown}}));
+        benchmark::DoNotOptimize(canvas.Draw({DrawItem(never_shown, {0, 0, 170, 170})}));
     }
 }
 BENCHMARK(ShowDeepestPotionIcon)->Apply(Stall);

@@ -54,9 +54,10 @@ void Particles::Draw(DrawList& layer, const Placement& placement) const {
         if (until_ && born >= *until_) continue;
 
         const auto age = static_cast<float>((Time::Now() - born) / look_.life);
-        const Transform heading{.degrees = static_cast<float>(std::fmod(number * kGoldenAngle, 360))};
+        const double turns = number * kGoldenAngle / 360;
+        const Transform heading{.degrees = static_cast<float>(turns - std::floor(turns)) * 360};
         const float size = look_.size * std::sin(age * std::numbers::pi_v<float>);
         const Vec2 centre = heading.Apply({look_.reach * std::sqrt(age), 0});
-        placement.Add(layer, Rect::Around(centre, {size, size})).picture = look_.picture;
+        placement.Add(layer, look_.picture, Rect::Around(centre, {size, size}));
     }
 }

@@ -8,18 +8,24 @@
 
 /// One picture or one text on the reference screen.
 struct DrawItem {
-    /// The box that the picture fills or the text is set in, before `transform`.
-    Rect box{};
-    Transform transform{};
-    /// Nothing shows outside this, which is upright and not transformed.
-    Rect clip = kScreen;
-    Color tint = kWhite;
-    /// Within a layer, a lower depth lies on top.
-    float depth = 0;
+    /// Hundreds are made in every frame, so they are made in place and in one step.
+    DrawItem(const Picture& shown, Rect in_box, const Transform& placed = {}, Color tinted = kWhite, float at_depth = 0,
+             Rect clipped = kScreen)
+        : box(in_box), transform(placed), clip(clipped), tint(tinted), depth(at_depth), picture(shown) {}
 
-    Picture picture{};
-    std::string text{};
-    TextStyle style{};
+    /// The box that the picture fills or the text is set in, before `transform`.
+    Rect box;
+    Transform transform;
+    /// Nothing shows outside this, which is upright and not transformed.
+    Rect clip;
+    Color tint;
+    /// Within a layer, a lower depth lies on top.
+    float depth;
+
+    /// None for a text.
+    Picture picture;
+    std::string text;
+    TextStyle style;
 };
 
 /// Back to front.

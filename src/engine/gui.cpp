@@ -60,8 +60,8 @@ struct State {
 
 DrawItem& AddItem(Rect rect, Color tint) {
     const Context& context = state.context;
-    return state.items.emplace_back(
-        DrawItem{rect, context.transform, context.clip, context.tint * tint, static_cast<float>(context.depth)});
+    return state.items.emplace_back(Picture(), rect, context.transform, context.tint * tint,
+                                    static_cast<float>(context.depth), context.clip);
 }
 
 void Fill(Rect rect, Color color) {

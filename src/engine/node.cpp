@@ -12,16 +12,6 @@ Node& Node::Overlay() {
     return root;
 }
 
-DrawItem& Node::Placement::Add(DrawList& layer, Rect box) const {
-    DrawItem& item = layer.emplace_back();
-    item.box = box;
-    item.transform = transform;
-    item.clip = clip;
-    item.tint = tint;
-    item.depth = depth;
-    return item;
-}
-
 Node::Node(Node& parent, Options options)
     : position(options.position), depth(options.depth), active(options.active), parent_(&parent) {
     parent.children_.push_back(this);
@@ -78,7 +68,7 @@ Rect Sprite::Box() const {
 }
 
 void Sprite::Draw(DrawList& layer, const Placement& placement) const {
-    if (picture) placement.Add(layer, Box()).picture = picture;
+    if (picture) placement.Add(layer, picture, Box());
 }
 
 ScreenPicture::ScreenPicture(Node& parent, Rect rect, Picture shown)
@@ -105,7 +95,7 @@ void Text::SetOffset(Vec2 corner, float font_size) {
 
 void Text::Draw(DrawList& layer, const Placement& placement) const {
     if (text.empty()) return;
-    DrawItem& item = placement.Add(layer, Rect::Around({}, size));
+    DrawItem& item = placement.Add(layer, {}, Rect::Around({}, size));
     item.text = text;
     item.style = style;
 }

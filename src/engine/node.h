@@ -65,8 +65,10 @@ protected:
         Color tint = kWhite;
         float depth = 0;
 
-        /// Adds an item that stands here, for the caller to give it a picture or a text.
-        DrawItem& Add(DrawList& layer, Rect box) const;
+        /// Adds an item that stands here.
+        DrawItem& Add(DrawList& layer, const Picture& picture, Rect box) const {
+            return layer.emplace_back(picture, box, transform, tint, depth, clip);
+        }
     };
 
     virtual void Draw(DrawList& /*layer*/, const Placement& /*placement*/) const {}

@@ -158,7 +158,7 @@ private:
     void Show() {
         DrawList list = Stage::Snapshot();
         if (const auto pinned = translator_.PinnedFinger()) {
-            list.push_back({.box = Rect::Around(*pinned, ring_.Size()), .picture = ring_});
+            list.emplace_back(ring_, Rect::Around(*pinned, ring_.Size()));
         }
         renderer_.Draw(list, screen_top_);
         SDL_RenderPresent(renderer_.Target());

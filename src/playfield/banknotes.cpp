@@ -53,14 +53,10 @@ void Banknotes::Update(float seconds) {
 }
 
 void Banknotes::Draw(DrawList& layer, const Placement& /*placement*/) const {
-    for (const MoneyObject* shown : shown_) {
-        const MoneyObject& note = *shown;
-        const float size = kNoteSize * note.scale;
-        DrawItem& item = layer.emplace_back();
-        item.box = Rect::Around({}, {size, size});
-        item.transform = {.origin = SpriteObject::ToReference(note.Position()), .degrees = -note.Tilt()};
-        item.tint.a = note.Opacity();
-        item.depth = note.Position().z;
-        item.picture = note.picture;
+    for (const MoneyObject* note : shown_) {
+        const float size = kNoteSize * note->scale;
+        const Transform placed{.origin = SpriteObject::ToReference(note->Position()), .degrees = -note->Tilt()};
+        layer.emplace_back(note->picture, Rect::Around({}, {size, size}), placed, kWhite.WithAlpha(note->Opacity()),
+                           note->Position().z);
     }
 }

@@ -33,7 +33,7 @@ void BonusFlash::Draw(DrawList& layer, const Placement& placement) const {
 
     Placement fading = placement;
     fading.tint.a = Swell(progress);
-    fading.Add(layer, amount_.Grown(14)).picture = kGleam;
+    fading.Add(layer, kGleam, amount_.Grown(14));
 
     for (int i = 0; i < kSparkles; ++i) {
         const float along = static_cast<float>(i) / (kSparkles - 1);
@@ -41,6 +41,6 @@ void BonusFlash::Draw(DrawList& layer, const Placement& placement) const {
         if (age <= 0 || age >= 1) continue;
         const Vec2 centre{amount_.x + along * amount_.width, i % 2 ? amount_.y : amount_.Bottom()};
         const float size = kSparkleSize * Swell(age);
-        placement.Add(layer, Rect::Around(centre, {size, size})).picture = kSparkle;
+        placement.Add(layer, kSparkle, Rect::Around(centre, {size, size}));
     }
 }

@@ -124,13 +124,15 @@ private:
             OpenWandShop();
             Time::SetScale(1);
         }
-        if (slot_ != charactercontrol::kGiftSlot) DrawLevel(charactercontrol::kMaxCharLevel);
+        CloneButton();
+        if (slot_ == charactercontrol::kGiftSlot) return;
+
+        DrawLevel(charactercontrol::kMaxCharLevel);
         if (slot_ == charactercontrol::kRebirthSlot) {
             RebirthButton();
-        } else if (slot_ != charactercontrol::kGiftSlot) {
+        } else {
             LevelUpButton(charactercontrol::kMaxCharLevel);
         }
-        CloneButton();
     }
 
     void DrawCat() const {
@@ -189,7 +191,7 @@ private:
 
     void LevelUpButton(int highest) const {
         if (ui_.BuyCharLevel_timer < 1 || charactercontrol::GetSubCharLevel(slot_) >= highest) return;
-        if (MiddleButton(fmt::format("레벨업 / {}잼", kLevelUpPrice))) OfferLevelUp(card_);
+        if (MiddleButton("레벨업 / 10잼")) OfferLevelUp(card_);
     }
 
     void CloneButton() const {

@@ -9,8 +9,8 @@
 
 namespace {
 
-std::string PriceCut(std::string_view cost, float factor) {
-    return fmt::format("고유효과 : {} 감소 {}%", cost, FormatNumber((1 - factor) * 100, "0.0"));
+std::string PriceCut(fmt::format_string<std::string> line, float factor) {
+    return fmt::format(line, FormatNumber((1 - factor) * 100, "0.0"));
 }
 
 /// The chance of each of the normal spin's two top prizes, leaving a VIP's share aside.
@@ -33,13 +33,13 @@ std::string TreasureShare() {
 constexpr std::array<CharacterFacts, charactercontrol::kSlotCount> kFacts{{
     {"-구입조건 : '이분 최소 완벽주의자' 보물 획득\n-구입효과 : 피버게이지 증가량 5% 추가\n"
      "-고유효과 : 마법약 구입비용 감소",
-     "50", [] { return PriceCut("마법약 구입비용", charactercontrol::GetSubBuyPostionBonus()); }},
+     "50", [] { return PriceCut("고유효과 : 마법약 구입비용 감소 {}%", charactercontrol::GetSubBuyPostionBonus()); }},
     {"-구입조건 : 레인보우 마법봉 이상 구입\n-구입효과 : 피버게이지 증가량 10% 추가\n"
      "-고유효과 : 마법봉 구입비용 감소",
-     "50", [] { return PriceCut("마법봉 구입비용", charactercontrol::GetSubBuyRodBonus()); }},
+     "50", [] { return PriceCut("고유효과 : 마법봉 구입비용 감소 {}%", charactercontrol::GetSubBuyRodBonus()); }},
     {"-구입조건 : 건물 증축 1,000층 이상\n-구입효과 : 피버게이지 증가량 15% 추가\n"
      "-고유효과 : 건물 증축비용 감소",
-     "50", [] { return PriceCut("증축비용", charactercontrol::GetSubBuildBonus()); }},
+     "50", [] { return PriceCut("고유효과 : 증축비용 감소 {}%", charactercontrol::GetSubBuildBonus()); }},
     {"-구입조건 : 일반룰렛 10회 이상 사용\n-구입효과 : 피버게이지 증가량 20% 추가\n"
      "-고유효과 : 룰렛 10배이상 당첨확률 증가",
      "50", RouletteOdds, 16},

@@ -40,7 +40,7 @@ void DrawDay(Vec2 corner, const Picture& card, int day, int gems, bool is_receiv
 
 std::string MissionStanding() {
     constexpr std::string_view kLines =
-        "나의 미션 연속 수행일 수 : {}\n오늘의 미션 보상 : {}\n오늘의 미션 보상까지 : {}";
+        "\n\n나의 미션 연속 수행일 수 : {}\n오늘의 미션 보상 : {}\n오늘의 미션 보상까지 : {}";
     const std::int64_t level = moneymanager::DailyMissionLevel;
     if (level == -1) return fmt::format(kLines, "X", "X", "X");
 
@@ -80,7 +80,7 @@ void ingameUI::GUI_DailyMission() {
     gui::Texture({180, 28, 280, 180}, kMissionIllustration);
     gui::Label({20, 220, 600, 360},
                "매일매일 미션 이벤트!\n\n하루에 한번, '피버 5번 달성하기' 미션을 수행하면 공짜잼을!\n"
-               "연달아 달성하면 보상이 늘어납니다!\n\n이벤트 기간 :\n2019년 11월 20일 ~ 12월 13일 (총 15000잼)\n\n" +
+               "연달아 달성하면 보상이 늘어납니다!\n\n이벤트 기간 :\n2019년 11월 20일 ~ 12월 13일 (총 15000잼)" +
                    MissionStanding(),
                kPanelText.Aligned(kTopCentre).Unwrapped());
     if (gui::Button({175, 580, 290, 80}, "미션날짜 갱신", Buy_Money_Button_Img.Sized(30))) {

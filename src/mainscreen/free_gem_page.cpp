@@ -19,7 +19,7 @@ bool WideButton(float y, std::string_view caption) {
 
 void ingameUI::GUI_OfferWall() {
     if (PageFrame("무료 잼 충전소")) SetMenuOff();
-    DrawGemCounter("보유 잼 : " + moneymanager::GetJam());
+    DrawGemCounter(fmt::format("보유 잼 : {}", moneymanager::GetJam()));
     gui::Texture({152, 290, 336, 216}, kIllustration);
 
     if (WideButton(560, "무료 잼 충전하기!")) Services::live_ops->OpenOfferwall();

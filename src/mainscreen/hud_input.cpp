@@ -70,6 +70,8 @@ void ingameUI::PollBar() {
         if (!button.isDown() || !isMenuChangeable()) return false;
         mState = page;
         nuvra->SetMenuOff();
+        // The page that gives way may be one of the two that stop the game.
+        Time::SetScale(1);
         return true;
     };
 

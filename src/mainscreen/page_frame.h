@@ -19,3 +19,6 @@ inline const Picture Dotted_Line{"UI/dotted_line"};
 
 /// Draws the backdrop, through which no press passes, the title and the close button. True when that is pressed.
 [[nodiscard]] bool PageFrame(std::string_view title, const Picture& backdrop = Menu_BG, Color title_color = kWhite);
+
+/// Darkens the screen and takes its presses, and draws a dialog's panel on it. The rim lies outside `face`.
+void DialogFrame(Rect face);

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// A list of rows of one height, which scrolls until its last `end_height` pixels are at the top of the view.
+/// A list of rows of one height, which scrolls until only `end_height` pixels of them are left below the view's top.
 struct ListShape {
     float row_height;
     float end_height;
@@ -71,9 +71,10 @@ void ingameUI::ScrollToPotionsInReach() {
     const auto& potions = moneymanager::Menu1_Nodes;
     const auto too_dear =
         std::ranges::find_if(potions, [](const Price_Node& potion) { return potion.price > moneymanager::GetMoney(); });
-    const int affordable = static_cast<int>(too_dear - potions.begin());
-    menu1.JumpTo(kShop.OffsetOf(too_dear == potions.end() ? affordable : affordable - 1));
-    Menu1_NowItem_Index = std::max(affordable - 1, 0);
+    const int last_affordable = std::max(static_cast<int>(too_dear - potions.begin()) - 1, 0);
+    // The tutorial points at the first row, however rich the player is.
+    Menu1_NowItem_Index = moneymanager::PassTutorial ? last_affordable : 0;
+    menu1.JumpTo(kShop.OffsetOf(Menu1_NowItem_Index));
 }
 
 void ingameUI::ScrollToCatsCard() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/page_frame.h"
 #include "playfield/moneyapear.h"
 #include "services/messenger.h"
 #include "shell/nuvra_manager.h"
@@ -23,20 +24,9 @@ bool PopupButton(float x, float y, std::string_view caption) {
     return gui::Button({x, y, 138, 66}, caption, Buy_Money_Button_Img);
 }
 
-void CoverScreen() {
-    gui::Blocker(kScreen);
-    Shade();
-}
-
-/// The rim lies outside `face`, which the buttons use almost to its edge.
-void DrawPanel(Rect face) {
-    constexpr float kRim = 12;
-    gui::Texture(face.Grown(kRim), kPanel);
-}
-
 /// The tall panel of the two steps that can't be undone.
 void DrawWarning(std::string_view text, float font_size) {
-    DrawPanel({70, 168, 500, 800});
+    DialogFrame({70, 168, 500, 800});
     gui::Label({100, 188, 440, 400}, text, kPopupText.Colored(kRed).Sized(font_size));
 }
 
@@ -51,7 +41,6 @@ bool CheckMemberNumber(std::string& field) {
 
 void ingameUI::GUI_Exit() {
     const gui::Depth popup_depth(depth::kPopup);
-    CoverScreen();
     if (Popup_Message == Popup_str_DeleteData) {
         GUI_DeleteDataPopup();
     } else if (Popup_Message == Popup_str_RulletRebirthCheck) {
@@ -96,7 +85,7 @@ void ingameUI::GUI_RebirthPopup() {
 
 void ingameUI::GUI_NicknamePopup() {
     Shade();
-    DrawPanel(kPopupPanel);
+    DialogFrame(kPopupPanel);
     gui::Label({110, 410, 420, 270}, Popup_str_SetNickname, kPopupText.Sized(20).Aligned(kTopCentre));
     if (PopupButton(kLeft, 643, "설정")) SubmitNickname();
     gui::TextField({120, 525, 400, 100}, SetNickname_Label, kTextField);
@@ -104,7 +93,7 @@ void ingameUI::GUI_NicknamePopup() {
 }
 
 void ingameUI::GUI_PlainPopup() {
-    DrawPanel(kPopupPanel);
+    DialogFrame(kPopupPanel);
     gui::Label({110, 373, 420, 270}, Popup_Message, kPopupText.Sized(Popup_Message == Popup_str_NotVIP ? 18 : 22));
     if (Popup_Message == Popup_str_Wait) return;
 
@@ -114,13 +103,12 @@ void ingameUI::GUI_PlainPopup() {
 
 void ingameUI::GUI_UseJam() {
     const gui::Depth dialog_depth(depth::kDialog);
-    CoverScreen();
     if (UseJamPopup_Label.empty()) {
-        DrawPanel({145, 423, 350, 250});
+        DialogFrame({145, 423, 350, 250});
         gui::Label({150, 423, 340, 170}, fmt::format("잼 {0}개가 사용됩니다.\n계속하시겠습니까?", UseJamPopup_Price),
                    kPopupText.Sized(27));
     } else {
-        DrawPanel({95, 383, 450, 350});
+        DialogFrame({95, 383, 450, 350});
         gui::Label({105, 423, 430, 170}, UseJamPopup_Label, kPopupText);
     }
 

@@ -1,5 +1,6 @@
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
 #include "shell/links.h"
 
@@ -16,9 +17,7 @@ const gui::ButtonStyle Rate_Star_Icon{.normal = "UI/star", .sound = kButtonSound
 void ingameUI::GUI_Rate() {
     const gui::Depth on_top(depth::kDialog);
     const gui::Enabled usable(true);
-    gui::Blocker(kScreen);
-    Shade();
-    gui::Texture({95, 373, 450, 350}, kPanel);
+    DialogFrame({95, 373, 450, 350});
     gui::Label({110, 425, 420, 60}, "게임을 평가해주세요!", kPanelText.Sized(30).Aligned(kTopCentre));
 
     for (int star = 1; star <= kStarCount; ++star) {

@@ -14,6 +14,7 @@ const std::array<Picture, 10> kPortraits{
     "Character/portrait_8", "Character/portrait_9",
 };
 const std::array<Picture, 2> Menu_Node_BG{"UI/row_0", "UI/row_1"};
+const Picture kCounterPlate{"UI/counter_plate"};
 const gui::ButtonStyle kPreviousButton = ButtonStyleOf("UI/prev");
 const gui::ButtonStyle kNextButton = ButtonStyleOf("UI/next");
 
@@ -38,7 +39,8 @@ void DrawGemBalance(const TextStyle& style) {
 }
 
 void DrawGemCounter(std::string_view text) {
-    gui::Label({456, 93, 170, 46}, text, kGemText.Aligned(kMiddleRight));
+    gui::Texture({456, 97, 176, 41}, kCounterPlate);
+    gui::Label({468, 93, 152, 50}, text, kGemText.Aligned(kMiddleRight));
 }
 
 void RowArrows(int& row, int row_count) {

@@ -15,14 +15,19 @@ namespace {
 
 struct Skin {
     std::string_view key;
-    gui::ButtonStyle button;
+    const gui::ButtonStyle& button;
 };
 
+const gui::ButtonStyle Skin_Money_Button = ButtonStyleOf("UI/skin_money");
+const gui::ButtonStyle Skin_Coupon_Button = ButtonStyleOf("UI/skin_coupon");
+const gui::ButtonStyle Skin_Fruit_Button = ButtonStyleOf("UI/skin_fruit");
+const gui::ButtonStyle Skin_Flower_Button = ButtonStyleOf("UI/skin_flower");
+
 const std::array kSkins{
-    Skin{charactercontrol::Skinset_Money, ButtonStyleOf("UI/skin_money")},
-    Skin{charactercontrol::Skinset_Coupon, ButtonStyleOf("UI/skin_coupon")},
-    Skin{charactercontrol::Skinset_Fruit, ButtonStyleOf("UI/skin_fruit")},
-    Skin{charactercontrol::Skinset_Flower, ButtonStyleOf("UI/skin_flower")},
+    Skin{charactercontrol::Skinset_Money, Skin_Money_Button},
+    Skin{charactercontrol::Skinset_Coupon, Skin_Coupon_Button},
+    Skin{charactercontrol::Skinset_Fruit, Skin_Fruit_Button},
+    Skin{charactercontrol::Skinset_Flower, Skin_Flower_Button},
 };
 
 const Picture kAutoTouchPicture{"Field/auto_touch_0"};
@@ -30,6 +35,7 @@ const gui::ButtonStyle kItemButton = Buy_Money_Button_Img.Sized(20);
 
 /// Something that gems buy for the auto-touch item.
 struct Purchase {
+    const char* caption;
     const char* price;
     void (charactercontrol::*effect)();
     const char* news;
@@ -37,13 +43,17 @@ struct Purchase {
     bool shows_picture = false;
 };
 
-constexpr Purchase kItem{"100", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 구입!",
-                         AnalyticsManager::onBuyAutoTouch, true};
-constexpr Purchase kUseTime{"10", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 사용시간 증가!",
+constexpr Purchase kItem{"구입하기 100잼",
+                         "100",
+                         &charactercontrol::UpgradeMaxAutoGauge,
+                         "퀼브룩 구입!",
+                         AnalyticsManager::onBuyAutoTouch,
+                         true};
+constexpr Purchase kUseTime{"사용시간증가 10잼", "10", &charactercontrol::UpgradeMaxAutoGauge, "퀼브룩 사용시간 증가!",
                             AnalyticsManager::onBuyAutoTouchLevel};
-constexpr Purchase kRechargeTime{"10", &charactercontrol::UpgradeAutoGaugeRecoverTime, "퀼브룩 충전시간 감소!",
-                                 AnalyticsManager::onBuyAutoTouchLevel};
-constexpr Purchase kRefill{"30", &charactercontrol::RechargeAutoGauge, "퀼브룩 충전 완료!",
+constexpr Purchase kRechargeTime{"충전시간감소 10잼", "10", &charactercontrol::UpgradeAutoGaugeRecoverTime,
+                                 "퀼브룩 충전시간 감소!", AnalyticsManager::onBuyAutoTouchLevel};
+constexpr Purchase kRefill{"즉시충전 30잼", "30", &charactercontrol::RechargeAutoGauge, "퀼브룩 충전 완료!",
                            AnalyticsManager::onBuyAutoTouchCharge};
 
 void Offer(const Purchase& purchase) {
@@ -55,14 +65,10 @@ void Offer(const Purchase& purchase) {
     });
 }
 
-bool PriceButton(Rect rect, std::string_view what, const Purchase& purchase) {
-    return gui::Button(rect, fmt::format("{} {}잼", what, purchase.price), kItemButton);
-}
-
-void UpgradeButton(Rect rect, std::string_view what, const Purchase& purchase, bool is_complete) {
+void UpgradeButton(Rect rect, const Purchase& purchase, bool is_complete, std::string_view complete_caption) {
     if (is_complete) {
-        gui::Button(rect, fmt::format("{} MAX", what), kGrayButton.Sized(20));
-    } else if (PriceButton(rect, what, purchase)) {
+        gui::Button(rect, complete_caption, kGrayButton.Sized(20));
+    } else if (gui::Button(rect, purchase.caption, kItemButton)) {
         Offer(purchase);
     }
 }
@@ -80,10 +86,10 @@ void DrawOwnedItem(bool is_off) {
                            FormatGeneral(charactercontrol::GetAutoGaugeRecoverTime())),
                kPanelText.Unwrapped());
 
-    UpgradeButton({50, 820, 260, 71}, "사용시간증가", kUseTime, use_level >= charactercontrol::kMaxAutoUseLevel);
-    UpgradeButton({330, 820, 260, 71}, "충전시간감소", kRechargeTime,
-                  recover_level >= charactercontrol::kMaxAutoRecoverLevel);
-    if (PriceButton({50, 905, 260, 71}, "즉시충전", kRefill)) {
+    UpgradeButton({50, 820, 260, 71}, kUseTime, use_level >= charactercontrol::kMaxAutoUseLevel, "사용시간증가 MAX");
+    UpgradeButton({330, 820, 260, 71}, kRechargeTime, recover_level >= charactercontrol::kMaxAutoRecoverLevel,
+                  "충전시간감소 MAX");
+    if (gui::Button({50, 905, 260, 71}, kRefill.caption, kItemButton)) {
         if (std::abs(capacity - characters.AutoGauge) < 1) {
             Refuse("남은 사용시간이 충분합니다.");
         } else {
@@ -105,7 +111,7 @@ void DrawItemForSale() {
         gui::Label({30, 850, 580, 100},
                    fmt::format("구입조건 : 터치 1만회 이상\n(현재 {}회)", PlayInfoManager::ClickCount),
                    kPanelText.Sized(30));
-    } else if (PriceButton({175, 865, 290, 71}, "구입하기", kItem)) {
+    } else if (gui::Button({175, 865, 290, 71}, kItem.caption, kItemButton)) {
         Offer(kItem);
     }
 }

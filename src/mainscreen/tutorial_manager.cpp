@@ -40,6 +40,7 @@ constexpr float kShortestReadingTime = 3;
 
 constexpr Vec2 kHandSize{200, 200};
 constexpr Rect kPromptArea{0, 0.7f * kScreen.height, kScreen.width, 0.3f * kScreen.height};
+constexpr Rect kAboveDialog{0, 140, kScreen.width, 230};
 const Picture TouchIcon{"UI/touch_hand"};
 const Picture kTextPlate{"UI/notice_plate"};
 
@@ -134,8 +135,7 @@ void TutorialManager::OnGui() {
     switch (nowStep) {
         case Step::None: return StartDueTip();
         case Step::Bank: return Explain("은행에 적금하면\n게임에 접속하지 않아도\n돈을 불릴 수 있습니다!", 45);
-        case Step::Fever:
-            return Explain("게이지가 증가하면\n\"현재 초당 증가하는 금액\"의\n300배의 돈이 쏟아집니다!", 50);
+        case Step::Fever: return DrawFeverTip();
         case Step::Click: DrawFirstTap(); break;
         default: DrawLesson(*CurrentLesson()); break;
     }
@@ -220,6 +220,13 @@ void TutorialManager::PointAtBuilding() {
     const bool panel_is_open = UI->isOnMenu();
     ShadeAllBut(600, panel_is_open ? 930 : 900);
     PointAt(panel_is_open ? Vec2{60, 795} : Vec2{25, 724});
+}
+
+void TutorialManager::DrawFeverTip() const {
+    constexpr std::string_view kTip = "게이지가 증가하면\n\"현재 초당 증가하는 금액\"의\n300배의 돈이 쏟아집니다!";
+    // The booster's dialog may still wait for its answer. It has darkened the screen, and its buttons stay in view.
+    if (UI->isOnJamusePopup()) return Say(kTip, 50, kAboveDialog);
+    Explain(kTip, 50);
 }
 
 void TutorialManager::StartDueTip() {

@@ -33,6 +33,7 @@ private:
     void PointAtShop(const Lesson& lesson);
     void PointAtBuilding();
 
+    void DrawFeverTip() const;
     void StartDueTip();
     /// Stops the game for one of the two tips.
     Routine TutorialMessage(Step step);

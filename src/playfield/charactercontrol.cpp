@@ -82,7 +82,7 @@ void charactercontrol::OnFocus(bool focused) {
 }
 
 bool charactercontrol::OnTouch() {
-    if (!TouchRect.Contains(Input::Pointer()) || UI->isOnMenu() || anim->fever) return false;
+    if (!TouchRect.Contains(Input::Pointer()) || UI->isOnMenu() || UI->isOnJamusePopup() || anim->fever) return false;
 
     anim->click = true;
     cloud_anim->Click();

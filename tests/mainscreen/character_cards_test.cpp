@@ -118,4 +118,18 @@ TEST_F(CharacterCards, RebirthNeedsAHundredHoursOfPlay) {
     player->Absent("절대불가");
 }
 
+TEST_F(CharacterCards, TheRebirthPopupRefusesAWrongNumberAndItsCancelClosesTheBoard) {
+    ShowOwned(charactercontrol::kRebirthSlot);
+    PlayInfoManager::PlayTime = 360'000;
+    for (int press = 0; press < 2; ++press) player->Press("환생하기");
+    player->Press("돌리기");
+    player->Press("환생하기");
+    player->Expect("회원번호를 잘못 입력하였습니다.");
+    EXPECT_FALSE(Ui().isrullet_on);
+
+    player->Press("취소");
+    EXPECT_FALSE(Ui().isOnMenu());
+    EXPECT_FALSE(Ui().IsRebirthBoardShown());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/preferences.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
@@ -29,12 +30,22 @@ TEST_F(Navigation, TheBarSwitchesPagesExceptFromTheGemShop) {
     for (const auto& [place, page] : {std::pair{0, Menu1}, {1, Menu2_Sub}, {3, Menu4}, {4, OfferWall}, {2, Menu3}}) {
         TapBar(place);
         EXPECT_EQ(ui.mState, page);
+        EXPECT_EQ(Time::Scale(), page == Menu4 || page == OfferWall ? 0 : 1);
     }
     TapBar(0);
     EXPECT_EQ(ui.mState, Menu3);
     player.Back();
     EXPECT_FALSE(ui.isOnMenu());
-    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(Navigation, TheCatsButtonComesWithTheCatAndSendsItOffFromItsCard) {
+    player.Absent("고양이");
+    charactercontrol::Instance->BuySubRod(charactercontrol::kCatSlot);
+    player.Frame();
+    player.Press("고양이");
+    player.Until("그럼 갔다오겠다냥!");
+    EXPECT_EQ(ui.GetMenu2Scroll(), -1270);
+    player.Expect("아이템 받기");
 }
 
 TEST_F(Navigation, BackLeadsWhereEachPageSays) {
@@ -87,6 +98,15 @@ TEST_F(Navigation, AListFollowsTheFingerAndCoastsAfterAFling) {
     EXPECT_NEAR(ui.menu1.scroll, -300 - 60 - 200, 1);
 }
 
+TEST_F(Navigation, TheMouseWheelTurnsAListAsFarAsItsTop) {
+    TapBar(0);
+    for (const auto& [distance, scroll] : {std::pair{-300.f, -300}, {100.f, -200}, {500.f, 0}}) {
+        Input::Post(input_event::Wheel{distance});
+        player.Frame();
+        EXPECT_EQ(ui.menu1.scroll, scroll);
+    }
+}
+
 TEST_F(Navigation, IdlenessLowersTheQualityUntilTheNextTouchButKeepsThePlayersChoice) {
     player.Wait(595);
     EXPECT_TRUE(moneyapear::isShow);
@@ -120,6 +140,24 @@ TEST_F(Navigation, TheOptionsStopTheGameAndTheStatisticsDoNot) {
     player.Drag({320, 900}, {320, 600});
     player.Press("복사하기");
     EXPECT_EQ(player.recorder.clipboard, "1000000001");
+}
+
+using SiteLinks = GameTest;
+
+TEST_F(SiteLinks, TheHudAsksFirstAndTheOptionsDoNot) {
+    options.settings.links.community_host = "club.example";
+    Player& player = LaunchPlaying();
+    player.Press("사랑방");
+    player.Wait(1);
+    const auto hits = PlayInfoManager::ClickCount;
+    player.Press("아니요");
+    player.Wait(1);
+    EXPECT_EQ(PlayInfoManager::ClickCount, hits);
+
+    for (const char* button : {"사랑방", "예", "설정", "고객센터", "금빛사랑방"}) player.Press(button);
+    EXPECT_THAT(player.recorder.opened_addresses,
+                testing::ElementsAre("https://club.example/Maplecrest", "https://club.example/Maplecrest/help",
+                                     "https://club.example/Maplecrest"));
 }
 
 using Options = GameTest;

@@ -102,7 +102,7 @@ TEST_F(Tutorial, SkippingWhilePausedLetsTheGameRun) {
     EXPECT_TRUE(moneymanager::PassTutorial);
 }
 
-TEST_F(Tutorial, AFeverIsOverBeforeTheHandStopsTheGame) {
+TEST_F(Tutorial, TheHandWaitsForAFeverAndLeadsARichPlayerToTheFirstPotion) {
     Player& player = LaunchPastFirstTap();
     ingameUI::Instance->fevergauge = 100;
     ingameUI::Instance->AddFeverGauge();
@@ -110,8 +110,8 @@ TEST_F(Tutorial, AFeverIsOverBeforeTheHandStopsTheGame) {
     player.Frame();
     player.Press("아니요");
     player.Until("마법약을 구입해보세요!");
-    FollowTheHand(player);
-    EXPECT_EQ(ingameUI::Instance->mState, ingameUI::MenuState::Menu1);
+    for (int press = 0; press < 2; ++press) FollowTheHand(player);
+    EXPECT_EQ(moneymanager::Menu1_Nodes[0].level, 1);
 }
 
 TEST_F(Tutorial, EachTipStopsTheGameOnceForThreeToFiveSeconds) {
@@ -131,6 +131,7 @@ TEST_F(Tutorial, EachTipStopsTheGameOnceForThreeToFiveSeconds) {
     ingameUI::Instance->fevergauge = 100;
     ingameUI::Instance->AddFeverGauge();
     player.Until("300배의 돈이");
+    EXPECT_LT(player.Texts("300배의 돈이").at(0).box.Bottom(), player.Texts("광고를 볼때마다").at(0).box.y);
     player.Wait(4.8);
     EXPECT_EQ(CurrentStep(), Step::Fever);
     player.Wait(0.4);

@@ -18,11 +18,11 @@ constexpr float kPicturesPerSecond = 10;
 RulletPointManager::WingGem::WingGem(TwoFingerCatch::Target& target)
     : glow(target.body, "Bingo/sparkle"),
       gem(target.body, kWingBeat[0]),
-      gain(target.plus, {44, -20, 50, 40}, "+1", kCaption.Sized(30)) {}
+      gain(target.PlusTextRoot, {44, -20, 50, 40}, "+1", kCaption.Sized(30)) {}
 
 RulletPointManager::RulletPointManager()
-    : pickups_({.reach = 85, .plus = "Pickup/plus", .plus_fades = false}),
-      gems_{WingGem(pickups_.Upper()), WingGem(pickups_.Lower())},
+    : PointObjRoot({.reach = 85, .plus = "Pickup/plus", .plus_fades = false}),
+      gems_{WingGem(PointObjRoot.Upper()), WingGem(PointObjRoot.Lower())},
       WarningText(Node::Overlay(), {60, 532, 520, 72}, "Pickup/hint"),
       hint_(WarningText, {96, 4, 410, 64},
             "날개잼 두 개를 두 손가락으로 동시에 터치!\n마우스는 하나를 우클릭, 다른 하나를 좌클릭",
@@ -32,17 +32,17 @@ RulletPointManager::RulletPointManager()
 }
 
 void RulletPointManager::Update() {
-    if (pickups_.Update()) {
+    if (PointObjRoot.Update()) {
         DisappearSound.Play();
         PlayInfoManager::RulletPoint = moneymanager::AddNumString(PlayInfoManager::RulletPoint, kWingGemsPerCatch);
         WarningText.active = false;
     }
     if (!IsOnObject()) return;
 
-    const auto beat = static_cast<std::size_t>(pickups_.Age() * kPicturesPerSecond);
+    const auto beat = static_cast<std::size_t>(PointObjRoot.Age() * kPicturesPerSecond);
     for (WingGem& wing_gem : gems_) {
         wing_gem.gem.picture = kWingBeat[beat % kWingBeat.size()];
-        wing_gem.glow.rotation = 40 * pickups_.Age();
+        wing_gem.glow.rotation = 40 * PointObjRoot.Age();
     }
 }
 
@@ -50,7 +50,7 @@ void RulletPointManager::SetObject() {
     // The last fever's countdown must not take this fever's pickups away.
     expiry_.Stop();
     AppearSound.Play();
-    pickups_.Show();
+    PointObjRoot.Show();
     WarningText.active = true;
 }
 
@@ -60,6 +60,6 @@ void RulletPointManager::OnEndFever() {
 }
 
 void RulletPointManager::SetOffObject() {
-    pickups_.Hide();
+    PointObjRoot.Hide();
     WarningText.active = false;
 }

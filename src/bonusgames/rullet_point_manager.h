@@ -22,7 +22,7 @@ public:
     void OnEndFever();
     void SetOffObject();
     /// While they are up the main screen counts them as an open menu.
-    bool IsOnObject() const { return pickups_.IsShown(); }
+    bool IsOnObject() const { return PointObjRoot.IsShown(); }
 
 private:
     struct WingGem {
@@ -34,7 +34,7 @@ private:
     };
 
     InstanceSlot<RulletPointManager> slot_{Instance, this};
-    TwoFingerCatch pickups_;
+    TwoFingerCatch PointObjRoot;
     std::array<WingGem, 2> gems_;
     ScreenPicture WarningText;
     Text hint_;

@@ -27,25 +27,25 @@ Vec2 RandomPlace(float lowest, float highest) {
 TwoFingerCatch::Target::Target(const Picture& plus_picture)
     : root(Node::Overlay(), {.depth = depth::kPickups, .active = false}),
       body(root),
-      plus(Node::Overlay(), plus_picture, {.depth = depth::kPickups, .active = false}) {}
+      PlusTextRoot(Node::Overlay(), plus_picture, {.depth = depth::kPickups, .active = false}) {}
 
 void TwoFingerCatch::Show() {
     Upper().root.position = RandomPlace(kNearest, kFarthest);
     Lower().root.position = RandomPlace(-kFarthest, -kNearest);
     for (Target& target : targets_) {
         target.root.active = true;
-        target.plus.active = false;
+        target.PlusTextRoot.active = false;
     }
     age_ = 0;
     Pose();
 }
 
 void TwoFingerCatch::Hide() {
-    for (Target& target : targets_) target.root.active = target.plus.active = false;
+    for (Target& target : targets_) target.root.active = target.PlusTextRoot.active = false;
 }
 
 bool TwoFingerCatch::Update() {
-    if (!IsShown() && !Upper().plus.active) return false;
+    if (!IsShown() && !Upper().PlusTextRoot.active) return false;
     age_ += Time::Delta();
 
     // The targets lie too far apart for one finger to touch both.
@@ -53,7 +53,7 @@ bool TwoFingerCatch::Update() {
     if (caught) {
         for (Target& target : targets_) {
             target.root.active = false;
-            target.plus.active = true;
+            target.PlusTextRoot.active = true;
         }
         age_ = 0;
     }
@@ -71,11 +71,11 @@ void TwoFingerCatch::Pose() {
     const float swell = Lerp(0.4f, 1, age_ / kSwellSeconds);
     const float rise_left = Lerp(1, 0, age_ / kPlusSeconds);
     for (Target& target : targets_) {
-        target.body.scale = target.plus.scale = {swell, swell};
+        target.body.scale = target.PlusTextRoot.scale = {swell, swell};
         target.body.position.y = 5 * std::sin(5 * age_);
-        target.plus.position = target.root.position - Vec2{0, kPlusRise * (1 - rise_left * rise_left)};
+        target.PlusTextRoot.position = target.root.position - Vec2{0, kPlusRise * (1 - rise_left * rise_left)};
         if (!look_.plus_fades) continue;
-        target.plus.tint = kWhite.WithAlpha(Lerp(0, 1, 2 * rise_left));
-        if (rise_left == 0) target.plus.active = false;
+        target.PlusTextRoot.tint = kWhite.WithAlpha(Lerp(0, 1, 2 * rise_left));
+        if (rise_left == 0) target.PlusTextRoot.active = false;
     }
 }

@@ -22,7 +22,7 @@ public:
         Node root;
         /// Under `root`; it swells when the target appears, and then sways.
         Node body;
-        Sprite plus;
+        Sprite PlusTextRoot;
     };
 
     explicit TwoFingerCatch(const Look& look) : look_(look), targets_{Target(look.plus), Target(look.plus)} {}

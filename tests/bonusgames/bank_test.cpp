@@ -222,6 +222,35 @@ TEST_F(BankTest, StocksPayAtOnceAndThenCoolDown) {
     player.Expect("투자하시겠습니까?");
 }
 
+TEST_F(BankTest, AVideoBuysStocksAndBackClosesTheirResultWithoutACoolDown) {
+    Player& player = LaunchPlaying();
+    OpenBankWith(player, "1000", "30");
+    Choose(player, "주식투자");
+    player.Press("광고 보기");
+    player.Expect("광고 시청으로 잼 소모 없이 전액 투자합니다.");
+    player.Press("예");
+    player.Until("출금되었습니다.");
+    EXPECT_EQ(moneymanager::Jam, "30");
+
+    player.Back();
+    player.Wait(0.5);
+    OpenBank(player);
+    Choose(player, "주식투자");
+    player.Expect("투자하시겠습니까?");
+}
+
+TEST_F(BankTest, AWalletThatShrankBeforeTheReplyDepositsNothing) {
+    Player& player = LaunchPlaying();
+    OpenBankWith(player, "1000", "10");
+    Choose(player, "VIP입금");
+    player.Press("입금");
+    player.Expect("잠시만 기다려주세요...");
+    moneymanager::SubMoney("1");
+    player.WaitUntil([] { return Bank::Instance->IsStandardViewShown(); });
+    EXPECT_TRUE(moneymanager::bank_money.IsZero());
+    EXPECT_EQ(moneymanager::Jam, "10");
+}
+
 TEST_F(BankTest, StocksLeftUndrawnByAKillAreDrawnAtWithdrawal) {
     EarlierRun([](Player& player) {
         ReachPlayField(player);

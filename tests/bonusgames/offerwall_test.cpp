@@ -33,7 +33,10 @@ protected:
     }
 
 private:
-    int Handled() const { return Logged("offerwall Error") + Logged("offerwall reply"); }
+    /// Every reply is logged, after the index of its request.
+    int Handled() const {
+        return Logged("offerwall Error") + Logged("0 , ") + Logged("1 , ") + Logged("2 , ") + Logged("3 , ");
+    }
 
     LoopbackServer::Reply Answer(const LoopbackServer::Request& request) {
         if (request.path == "/Icon/a.png") return {Image(4, 4).EncodePng()};

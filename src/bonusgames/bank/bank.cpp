@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/shop_parts.h"
 #include "playfield/moneyapear.h"
 #include "shell/network_constant.h"
 
@@ -76,7 +77,7 @@ void Bank::UpdateStandardView() {
 }
 
 void Bank::UpdateDepositView() {
-    const bool cooling_down = Time::RealNow() < LastGamebelTime;
+    const bool cooling_down = GambelDelay() > 0;
     if (DepositView.ToDepositNormalButton.isDown()) OpenDepositCheck(DepositKind::Normal);
     if (DepositView.ToDepositVIPButton.isDown()) OpenDepositCheck(DepositKind::VIP);
     if (!cooling_down && DepositView.ToDepositGambleButton.isDown()) OpenDepositCheck(DepositKind::Stock);
@@ -84,8 +85,8 @@ void Bank::UpdateDepositView() {
 
     DepositView.Input_Money.text = moneymanager::GetMoney().ToWon();
     DepositView.ToDepositGambleButton.color = cooling_down ? kUnavailable : ScreenPicture::kNeutral;
-    DepositView.ToDepositGambleButton.caption.text =
-        cooling_down ? "앞으로 : " + FormatNumber(LastGamebelTime - Time::RealNow(), "0") : "주식투자";
+    DepositView.ToDepositGambleCountLabel.text =
+        cooling_down ? "앞으로 : " + FormatNumber(GambelDelay(), "0") : "주식투자";
 }
 
 void Bank::ShowDepositView(bool show) {
@@ -109,8 +110,8 @@ void Bank::SetInfoLabel() {
     StandardView.ShowDepositButton.color = moneymanager::bank_money.IsZero() ? ScreenPicture::kNeutral : kUnavailable;
 }
 
-void Bank::Refuse(const std::string& reason) const {
-    UI->SetMessage(reason, {}, true);
+double Bank::GambelDelay() const {
+    return LastGamebelTime - Time::RealNow();
 }
 
 std::string Bank::MinutesText() {

@@ -38,7 +38,8 @@ private:
     void UpdateDepositView();
     void ShowDepositView(bool show);
     void SetInfoLabel();
-    void Refuse(const std::string& reason) const;
+    /// The seconds until stocks may be bought again; not above 0 once they may.
+    double GambelDelay() const;
     /// The period in minutes, and a base rate in percent, with the achievements' bonuses.
     static std::string MinutesText();
     static std::string PercentText(float base_rate);
@@ -49,6 +50,7 @@ private:
     void OpenDepositCheck(DepositKind kind);
     std::string TermsText(DepositKind kind) const;
     void UpdateDepositCheck();
+    void DepositForGems(DepositKind kind);
     void OfferVideoDeposit(DepositKind kind);
     Routine RequestDeposit(DepositKind kind, bool _isUseJma, bool _isHalf);
     void ScheduleCapNotice(DateTime server_now) const;

@@ -2,6 +2,7 @@
 #include "economy/moneymanager.h"
 #include "engine/log.h"
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/shop_parts.h"
 #include "shell/ads_manager.h"
 #include "shell/analytics_manager.h"
 #include "shell/notifications.h"
@@ -54,18 +55,20 @@ std::string Bank::TermsText(DepositKind kind) const {
 }
 
 void Bank::UpdateDepositCheck() {
-    const DepositKind kind = DepositCheckView.kind;
-    if (DepositCheckView.DepositButton.isDown()) {
-        const std::string_view fee = TermsOf(kind).gems;
-        if (!fee.empty() && !moneymanager::CompareStr(moneymanager::GetJam(), fee)) return Refuse("잼이 부족합니다.");
-        StartRoutine(RequestDeposit(kind, !fee.empty(), false));
-    } else if (DepositCheckView.DepositHalfButton.isDown()) {
-        StartRoutine(RequestDeposit(kind, false, true));
-    } else if (DepositCheckView.DepositVideoButton.isDown()) {
-        OfferVideoDeposit(kind);
-    } else if (DepositCheckView.DepositCheckCancelButton.isDown()) {
-        DepositCheckView.active = false;
-    }
+    using enum DepositKind;
+    BankDepositCheckView& view = DepositCheckView;
+    if (view.DepositNormalButton.isDown()) StartRoutine(RequestDeposit(Normal, false, false));
+    if (view.DepositNormalHalfButton.isDown()) StartRoutine(RequestDeposit(Normal, false, true));
+    if (view.DepositVIPButton.isDown()) DepositForGems(VIP);
+    if (view.DepositVIPHalfButton.isDown()) OfferVideoDeposit(VIP);
+    if (view.DepositGambleButton.isDown()) DepositForGems(Stock);
+    if (view.DepositGambleHalfButton.isDown()) OfferVideoDeposit(Stock);
+    if (view.DepositCheckCancelButton.isDown()) view.active = false;
+}
+
+void Bank::DepositForGems(DepositKind kind) {
+    if (!moneymanager::CompareStr(moneymanager::GetJam(), TermsOf(kind).gems)) return Refuse("잼이 부족합니다.");
+    StartRoutine(RequestDeposit(kind, true, false));
 }
 
 void Bank::OfferVideoDeposit(DepositKind kind) {

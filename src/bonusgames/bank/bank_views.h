@@ -27,31 +27,34 @@ struct BankDepositView : ScreenPicture {
     Text Input_Money;
     CaptionedButton ToDepositNormalButton;
     CaptionedButton ToDepositVIPButton;
-    /// Its caption counts the cool-down.
-    CaptionedButton ToDepositGambleButton;
+    UIButton ToDepositGambleButton;
+    /// That button's caption, which counts the cool-down.
+    Text ToDepositGambleCountLabel;
     CaptionedButton DepositCancleButton;
 };
 
-/// A text in a frame in the middle of the shaded screen. It starts hidden.
+/// A frame in the middle of the shaded screen. It starts hidden.
 struct BankDialog : Node {
     BankDialog();
 
     ScreenPicture shade;
     ScreenPicture frame;
-    Text message;
 };
 
 /// Asks whether to deposit, on the terms of one kind.
 struct BankDepositCheckView : BankDialog {
     BankDepositCheckView();
-    void Show(DepositKind offered, std::string terms);
+    /// Only the two buttons of that kind are shown.
+    void Show(DepositKind kind, std::string terms);
 
-    DepositKind kind = DepositKind::Normal;
-    /// Deposits the whole wallet, for the kind's fee.
-    CaptionedButton DepositButton;
-    /// A normal deposit may be of half the wallet; the other kinds may be paid for with a video.
-    CaptionedButton DepositHalfButton;
-    CaptionedButton DepositVideoButton;
+    Text DepositMessageLabel;
+    CaptionedButton DepositNormalButton;
+    CaptionedButton DepositNormalHalfButton;
+    // The "half" buttons of the other two kinds deposit the whole wallet, for a video in place of the gems.
+    CaptionedButton DepositVIPButton;
+    CaptionedButton DepositVIPHalfButton;
+    CaptionedButton DepositGambleButton;
+    CaptionedButton DepositGambleHalfButton;
     CaptionedButton DepositCheckCancelButton;
 };
 
@@ -67,6 +70,7 @@ struct BankMessageView : BankDialog {
 
     bool IsWaiting() const { return active && !WidthdrawOKButton.active; }
 
+    Text WidthdrawMessageLabel;
     CaptionedButton WidthdrawOKButton;
     CaptionedButton WidthdrawCancleButton;
 };

@@ -44,7 +44,7 @@ void BingoManager::Update() {
         SetNextAppear();
         balls_.Hide();
     } else {
-        AppearObject.sparkle.rotation = AppearObject2.sparkle.rotation = 40 * balls_.Age();
+        AppearObject.AppearObjectEffectSP.rotation = AppearObject2.AppearObjectEffectSP.rotation = 40 * balls_.Age();
     }
 }
 
@@ -101,20 +101,21 @@ void BingoManager::MarkCaughtBalls() {
     }
     RulletPointManager::DisappearSound.Play();
 
-    if (!card.IsFinished()) return Play(card);
-    scored_card_ = card;
-    SetReward();
+    if (card.IsFinished()) return SetReward(card);
+    Play(card);
+    card_view_.CelebrateNewMarks();
 }
 
-void BingoManager::SetReward() {
-    const int lines = scored_card_.BingoCheck();
-    const int gems = BingoGemsFor(lines);
+void BingoManager::SetReward(const BingoCard& finished) {
+    scored_card_ = finished;
+    const int bingocount = finished.BingoCheck();
+    const int gems = BingoGemsFor(bingocount);
     moneymanager::AddJam(std::to_string(gems));
-    Result_Label = lines == 0
+    Result_Label = bingocount == 0
                        ? "빙고가 하나도 만들어지지않았습니다...\n새로운 빙고게임이 시작됩니다. 굿럭!"
                        : fmt::format("{} 빙고 완성 보상으로 잼 {}개를 지급합니다!\n새로운 빙고게임이 다시 시작됩니다.",
-                                     lines, gems);
-    if (lines >= kLinesForClone && CanGiveClone()) {
+                                     bingocount, gems);
+    if (bingocount >= kLinesForClone && CanGiveClone()) {
         ingameUI::Instance->SetPopup("6빙고 보상으로\n캐릭터 복제가 주어집니다!!");
         ingameUI::Instance->SetCharCloneBonus();
     }

@@ -37,7 +37,7 @@ private:
     void SetNextAppear();
     void ShowBalls();
     void MarkCaughtBalls();
-    void SetReward();
+    void SetReward(const BingoCard& finished);
 
     InstanceSlot<BingoManager> slot_{Instance, this};
     std::optional<BingoCard> card_;

@@ -51,9 +51,12 @@ void BingoCardView::Show(const BingoCard& card) {
         cell.number.text = std::to_string(card.BingoBoard[position] + 1);
         cell.number.style.color = cell.marked ? kWhite : kPanelTextColor;
     }
-    animator_.Play(ball_ex);
-    LeftCount_Label.text = fmt::format("남은횟수 : {}/{}", BingoCard::Max_Ball_Count - card.GetActiveNumberCount(),
-                                       BingoCard::Max_Ball_Count);
+    UpdateLeftCountLabel(card.GetActiveNumberCount());
+}
+
+void BingoCardView::UpdateLeftCountLabel(int marks) {
+    LeftCount_Label.text =
+        fmt::format("남은횟수 : {}/{}", BingoCard::Max_Ball_Count - marks, BingoCard::Max_Ball_Count);
 }
 
 void BingoCardView::Update() {
@@ -61,13 +64,13 @@ void BingoCardView::Update() {
 }
 
 BingoBall::BingoBall(TwoFingerCatch::Target& target, const Picture& picture)
-    : sparkle(target.body, "Bingo/sparkle"),
+    : AppearObjectEffectSP(target.body, "Bingo/sparkle"),
       ball(target.body, picture),
-      number(target.body, Rect::Around({}, {100, 100}), "", kCaption.Sized(48)) {}
+      AppearObjectNumber(target.body, Rect::Around({}, {100, 100}), "", kCaption.Sized(48)) {}
 
 void BingoBall::SetNumber(int index) {
-    number.text = std::to_string(index + 1);
-    sparkle.active = IsLuckyNumber(index);
+    AppearObjectNumber.text = std::to_string(index + 1);
+    AppearObjectEffectSP.active = IsLuckyNumber(index);
 }
 
 bool DrawBingoResult(const BingoCard& card, std::string_view verdict) {

@@ -13,8 +13,9 @@ class BingoCardView {
 public:
     BingoCardView();
 
-    /// Marks that it has not shown before pop out.
     void Show(const BingoCard& card);
+    /// Lets the marks that the last Show added pop out.
+    void CelebrateNewMarks() { animator_.Play(ball_ex); }
     void Update();
 
 private:
@@ -26,6 +27,8 @@ private:
         Text number;
         bool marked = false;
     };
+
+    void UpdateLeftCountLabel(int marks);
 
     ScreenPicture BoardImgRoot;
     Text LeftCount_Label;
@@ -41,9 +44,10 @@ struct BingoBall {
     BingoBall(TwoFingerCatch::Target& target, const Picture& picture);
     void SetNumber(int index);
 
-    Sprite sparkle;
+    /// The sparkle of a lucky number.
+    Sprite AppearObjectEffectSP;
     Sprite ball;
-    Text number;
+    Text AppearObjectNumber;
 };
 
 /// The finished card with its verdict. True when "확인" is pressed.

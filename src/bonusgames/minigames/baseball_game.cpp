@@ -63,8 +63,9 @@ void BaseballGame::StartBaseballGame() {
 
 void BaseballGame::Judge() {
     if (Holds(Baseball_SelectNum, kEmpty)) return;
-    const BaseballScore score = ScoreGuess(Baseball_SelectNum, Baseball_Target);
-    Baseball_History += fmt::format("{} {}B {}S\n", fmt::join(Baseball_SelectNum, ""), score.balls, score.strikes);
+    const auto [Baseball_BallCount, Baseball_StrikeCount] = ScoreGuess(Baseball_SelectNum, Baseball_Target);
+    Baseball_History +=
+        fmt::format("{} {}B {}S\n", fmt::join(Baseball_SelectNum, ""), Baseball_BallCount, Baseball_StrikeCount);
     if (Baseball_SelectNum == Baseball_Target) return PayWin();
 
     MinigameManager::Sound_Error.Play();

@@ -88,15 +88,15 @@ Routine BuildGame::StartBuildGame() {
 }
 
 Routine BuildGame::Slide() {
-    const Plate& plate = Build_Floors[build_now_index];
-    build_now_length = plate.picture.Size().x;
+    const float build_now_speed = Build_Floors[build_now_index].speed;
+    build_now_length = Build_Floors[build_now_index].picture.Size().x;
     const float left = build_now_length / 2, right = kField.width - build_now_length / 2;
     float build_now_speed_vector = Random::Below(2) == 0 ? -1 : 1;
     build_now_height = kSlidingHeight;
     build_now_centet = Random::Between(left + kStartMargin, right - kStartMargin);
 
     while (true) {
-        Drift(build_now_centet, build_now_speed_vector, plate.speed, left, right);
+        Drift(build_now_centet, build_now_speed_vector, build_now_speed, left, right);
         if (IsTouchHeld()) break;
         co_await NextFrame();
     }
@@ -123,9 +123,10 @@ void BuildGame::Pay() {
     const int levels = frame_.GetGameRewardRate_Type2(plates);
     MinigameManager::Sound_Shine.Play();
     if (plates == kPlateCount) PayBestRecordBonus(PlayInfoManager::Minigame3_BestRewardCount);
-    frame_.UI->SetPopup(fmt::format("{}\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다{}",
-                                    isFail ? "아이쿠!" : "와우 완벽해요!", plates, FloorsOf(levels),
-                                    isFail ? "." : "!"));
+    const int floors = FloorsOf(levels);
+    frame_.UI->SetPopup(
+        isFail ? fmt::format("아이쿠!\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다.", plates, floors)
+               : fmt::format("와우 완벽해요!\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다!", plates, floors));
     Builder::SetLevelUp(levels);
     CountUp(RankWarInfoManager::Today_Minigame3, levels);
     frame_.isMinigameProcess = false;

@@ -59,11 +59,8 @@ float RowY(int row) {
 }
 
 std::string MultipliedNews(LadderPrize prize, const Multiplied& paid) {
-    // The rate is written in the units of money, but it is no money.
-    std::string rate = moneymanager::NumToWon(std::to_string(paid.rate));
-    rate.erase(rate.rfind("원"));
-    return fmt::format("{0}이 {1}배만큼 증가!\n\n{2} * {1} = {3}", GetLadderGameProductName(prize), rate,
-                       paid.before.ToWon(), paid.result.ToWon());
+    return fmt::format("{0}이 {1}배만큼 증가!\n\n{2} * {1} = {3}", GetLadderGameProductName(prize),
+                       moneymanager::NumToWon(std::to_string(paid.rate)), paid.before.ToWon(), paid.result.ToWon());
 }
 
 }  // namespace
@@ -88,7 +85,6 @@ LadderRungs LadderRungs::Draw() {
 
 void LadderGame::StartLadderGame(LadderPrize prize) {
     Ladder_product_index = prize;
-    Ladder_select_index = kNone;
     rungs_ = LadderRungs::Draw();
     frame_.isMinigameProcess = true;
 }
@@ -113,6 +109,7 @@ Routine LadderGame::ProgressLadder(int column) {
     } else {
         SettleAmount(line);
     }
+    Ladder_select_index = kNone;
     NuvraUI::UpdateSaveData(true);
 }
 
@@ -133,9 +130,9 @@ void LadderGame::SettlePrize(int slot) {
     StartLadderGame(prize);
 }
 
-void LadderGame::SettleAmount(int slot) {
+void LadderGame::SettleAmount(int Ladder_reward_val) {
     ingameUI& ui = *frame_.UI;
-    const int rate = GetLadderGameRewardRate(slot);
+    const int rate = GetLadderGameRewardRate(Ladder_reward_val);
     MinigameManager::Sound_Fanfare.Play();
     switch (Ladder_product_index) {
         case LadderPrize::Money: ui.SetPopup(MultipliedNews(LadderPrize::Money, PayMoneyReward(rate))); break;
@@ -182,7 +179,7 @@ void LadderGame::Draw() {
 }
 
 void LadderGame::DrawRun() {
-    if (Ladder_select_index == kNone) {
+    if (!Ladder_isProgress()) {
         gui::Texture({0, 380, 640, 220}, kCover);
         for (int line = 0; line < LadderRungs::kLines; ++line) {
             if (ActionButton({LineX(line) - 35, 295, 70, 70}, std::to_string(line + 1))) {

@@ -38,7 +38,9 @@ private:
     Routine ProgressLadder(int column);
     Routine MoveMarker(Vec2 to);
     void SettlePrize(int slot);
-    void SettleAmount(int slot);
+    /// Pays what stands at the slot that was reached.
+    void SettleAmount(int Ladder_reward_val);
+    bool Ladder_isProgress() const { return Ladder_select_index != kNone; }
 
     int GetLadderGameRewardRate(int slot) const;
     std::string GetLadderGameRewardName(int slot) const;
@@ -47,6 +49,7 @@ private:
     void DrawSlots() const;
 
     LadderRungs rungs_;
+    /// Where the descent that is under way began.
     int Ladder_select_index = kNone;
     LadderPrize Ladder_product_index = LadderPrize::None;
     /// The marker's corner.

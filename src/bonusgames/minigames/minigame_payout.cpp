@@ -42,11 +42,13 @@ void PayBestRecordBonus(std::uint32_t& bonuses_left) {
     --bonuses_left;
     PlayInfoManager::Minigame_Pass = moneymanager::AddNumString(PlayInfoManager::Minigame_Pass, kBestRecordPasses);
 
-    const std::string outlook = bonuses_left == 0
-                                    ? "오늘은 더이상 최고기록 보상을 받을 수 없습니다."
-                                    : fmt::format("최고기록 보상은 앞으로 {}번 더 받을 수 있습니다.", bonuses_left);
     const std::string notice =
-        fmt::format("최고기록 달성으로 미니게임 이용권 {}개를 지급합니다! {}", kBestRecordPasses, outlook);
+        bonuses_left == 0
+            ? "최고기록 달성으로 미니게임 이용권 3개를 지급합니다! 오늘은 더이상 최고기록 보상을 받을 수 없습니다."
+            : fmt::format(
+                  "최고기록 달성으로 미니게임 이용권 3개를 지급합니다! "
+                  "최고기록 보상은 앞으로 {}번 더 받을 수 있습니다.",
+                  bonuses_left);
     ingameUI::Instance->SetJamUsePopup([] {}, "", notice, false);
 }
 

@@ -20,6 +20,14 @@ constexpr std::size_t kLongestFiller = 4;
 constexpr std::size_t kMostOffers = 200;
 constexpr std::size_t kLongestIconName = 128;
 
+std::string BaseUrl() {
+    return ServerAddress(Services::settings.offerwall_host, kClientPort, "/Client/");
+}
+
+std::string BaseIconUrl() {
+    return ServerAddress(Services::settings.offerwall_host, kIconPort, "/Icon");
+}
+
 /// Nothing for filler and for a malformed row.
 std::optional<BrightmoorManager::adItem> ParseOffer(std::string_view row) {
     const std::vector<std::string_view> fields = Split(row, '&');
@@ -54,8 +62,12 @@ void Tell(std::string_view text) {
 }  // namespace
 
 void BrightmoorManager::Load() {
-    UserKey = Services::device->Id();
+    GetAndroid_ID();
     Get_GameStart();
+}
+
+void BrightmoorManager::GetAndroid_ID() {
+    UserKey = Services::device->Id();
 }
 
 void BrightmoorManager::Get_GameStart() {
@@ -79,7 +91,7 @@ void BrightmoorManager::Get_RewardCheck() {
 }
 
 HttpRequest BrightmoorManager::BaseData(const std::string& page) const {
-    return HttpRequest::PostForm(ServerAddress(Services::settings.offerwall_host, kClientPort, "/Client/" + page),
+    return HttpRequest::PostForm(BaseUrl() + page,
                                  {{"UserKey", UserKey}, {"AppKey", Services::settings.offerwall_app_key}});
 }
 
@@ -91,7 +103,7 @@ Routine BrightmoorManager::RequestProtocol(RequestIndex index, HttpRequest reque
         co_return;
     }
 
-    Log::Write("offerwall reply {} , {}", static_cast<int>(index), response.body);
+    Log::Write("{} , {}", static_cast<int>(index), response.body);
     Parts parts = Split(Trim(response.body), '|');
     if (parts.size() < 2) parts.resize(2);
     switch (index) {
@@ -130,8 +142,7 @@ void BrightmoorManager::OnRewardCheck(const Parts& parts) {
 Routine BrightmoorManager::RequestTexture(std::string fileName) {
     Picture icon = LoadTextureFile(fileName);
     if (!icon) {
-        const HttpRequest request =
-            HttpRequest::Get(ServerAddress(Services::settings.offerwall_host, kIconPort, "/Icon/" + fileName));
+        const HttpRequest request = HttpRequest::Get(BaseIconUrl() + '/' + fileName);
         const HttpResponse response = co_await Services::offerwall->Fetch(request);
         std::optional<Image> image = response.Failed() ? std::nullopt : Image::Decode(response.body);
         if (!image) co_return Log::Write("offerwall icon {} is unusable: {}", fileName, response.error);

@@ -45,6 +45,8 @@ private:
     /// A reply, split at every "|".
     using Parts = std::vector<std::string_view>;
 
+    /// Takes the device's id as the player's key.
+    void GetAndroid_ID();
     /// The post to `page` with the two keys that every request carries.
     HttpRequest BaseData(const std::string& page) const;
     Routine RequestProtocol(RequestIndex index, HttpRequest request);

@@ -102,7 +102,7 @@ void BaseballGame::Draw() {
 
     constexpr Rect kButton{170, 650, 300, 60};
     if (IsRunning()) {
-        gui::Label({320, 320, 320, 320}, Baseball_History, kText.Sized(15));
+        gui::Label({320, 320, 320, 320}, Baseball_History, kText.Sized(24));
         if (ActionButton(kButton, "확인!")) Judge();
     } else {
         DrawPreview({395, 320});

@@ -8,6 +8,7 @@
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
 #include "engine/random.h"
+#include "engine/text_layout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
 #include "shell/play_info_manager.h"
@@ -56,6 +57,13 @@ float LineX(int line) {
 
 float RowY(int row) {
     return Ladder_Col_Space * static_cast<float>(row) + 320;
+}
+
+/// Centred under its slot, unless it would then run off the screen.
+void DrawAmount(float x, std::string_view amount) {
+    constexpr TextStyle kStyle = Minigame::kText.Sized(20).Aligned(kCentre).Unwrapped();
+    const float width = MeasureText(amount, kStyle).x + 10;
+    gui::Label({std::clamp(x - width / 2, 0.f, kScreen.width - width), 710, width, 36}, amount, kStyle);
 }
 
 std::string MultipliedNews(LadderPrize prize, const Multiplied& paid) {
@@ -202,8 +210,6 @@ void LadderGame::DrawSlots() const {
     for (int slot = 0; slot < LadderRungs::kLines; ++slot) {
         const Product& product = is_won ? ProductOf(Ladder_product_index) : Ladder_Products[slot];
         gui::Texture({LineX(slot) - 40, 630, 80, 80}, product.picture);
-        if (!is_won) continue;
-        gui::Label({LineX(slot) - 48, 704, 96, 40}, GetLadderGameRewardName(slot),
-                   kText.Sized(20).Aligned(kCentre).Unwrapped());
+        if (is_won) DrawAmount(LineX(slot), GetLadderGameRewardName(slot));
     }
 }

@@ -6,7 +6,6 @@
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
-#include "shell/network_constant.h"
 #include "shell/play_info_manager.h"
 #include "social/rank_war_info_manager.h"
 
@@ -25,7 +24,7 @@ Multiplied PayMoneyReward(int rate) {
     const Money amount = wallet * static_cast<float>(rate);
     moneymanager::AddMoney(amount);
     ingameUI::Instance->Rullet_TotalMoney_Bonus->RulletBonus();
-    if (NetworkConstant::isRankWarScene()) RankWarInfoManager::AddBonunsStackMoney(static_cast<float>(rate));
+    RankWarInfoManager::AddBonunsStackMoney(static_cast<float>(rate));
     return {wallet, rate, amount};
 }
 
@@ -33,7 +32,7 @@ Multiplied PayIncomeReward(int rate) {
     const Money before = moneymanager::GetMPS();
     moneymanager::AddMPS(moneymanager::GetRootMPS() * static_cast<float>(rate - 1));
     ingameUI::Instance->Rullet_MPS_Bonus->RulletBonus();
-    if (NetworkConstant::isRankWarScene()) RankWarInfoManager::AddBonunsStackMPS(static_cast<float>(rate));
+    RankWarInfoManager::AddBonunsStackMPS(static_cast<float>(rate));
     return {before, rate, moneymanager::GetMPS()};
 }
 

@@ -185,8 +185,9 @@ void NuvraUI::GUI_ServerRankGroup() {
     }
 
     switch (mState) {
-        // The total ranking has no request to send.
-        case State::RankTotal: GUI_WealthRanking(RankTotal, true); break;
+        case State::RankTotal:
+            if (GUI_WealthRanking(RankTotal, true)) RefreshTotalRank();
+            break;
         case State::RankMoney:
             if (GUI_WealthRanking(RankMoney, false)) RefreshMoneyRank();
             break;

@@ -83,6 +83,8 @@ public:
     // The server's rankings. Only the money ranking has a request, and no tab leads to it.
     // A "Sucess" handler gets every reply that arrives, and a "Fail" handler runs when none does.
 
+    void RefreshTotalRank() {}
+    void RefreshDonateRank() {}
     void RefreshMoneyRank();
     void onRequestRankSucess(const ServerReply& reply);
     void onRequestRankFail() { FailRanking(RankTotal); }

@@ -47,6 +47,8 @@ void NuvraUI::SetOutrunUI(bool show) {
 }
 
 void NuvraUI::UpdateOutrun() {
+    // The Back key brings this button back, but leaves the notice.
+    UI->hud->SkinButton.active = false;
     if (OutrunEffect_Base->OutrunEffect_OK.isDown()) {
         mState = State::None;
         Time::SetScale(1);

@@ -66,10 +66,9 @@ void NuvraUI::GUI_RankDonate() {
     if (gui::Button({20, 923, 291, 71}, "재산기부", Buy_Money_Button_Img) && !isDonatePopup && RequireNickname()) {
         StartRoutine(RequestDonateCheck());
     }
-    // The donation ranking has no request to send.
     const int countdown = RankDonate.Countdown();
     const std::string caption = countdown < 1 ? "갱신하기" : fmt::format("갱신까지 : {:02}", countdown);
-    if (gui::Button(kRefreshButton, caption, Buy_Money_Button_Img)) RequireNickname();
+    if (gui::Button(kRefreshButton, caption, Buy_Money_Button_Img) && RequireNickname()) RefreshDonateRank();
 
     if (isDonatePopup) GUI_DonatePopup();
 }

@@ -256,11 +256,26 @@ TEST_F(FriendTabsTest, OnlyItsOwnButtonClosesTheOutrunNotice) {
     player.Until("누브라스토리에 공유하였습니다!");
     player.Press("닫기");
     player.Back();
+    player.Frame();
+    EXPECT_FALSE(ingameUI::Instance->hud->SkinButton.IsShown());
     player.Press("확인");
     player.Frame();
     EXPECT_FALSE(social.isOnUI());
     EXPECT_EQ(PlayInfoManager::OutrunCount, 1u);
     EXPECT_TRUE(ingameUI::Instance->hud->JamButton.IsShown());
+    EXPECT_TRUE(ingameUI::Instance->hud->SkinButton.IsShown());
+}
+
+TEST_F(FriendTabsTest, ALeaderboardReloadIsRepeatedUntilItRebuildsTheBoard) {
+    const std::size_t entries = std::exchange(Messenger::leaderboards.ScoreBoard, {}).size();
+    const int loads = messenger.Count(MessengerCall::LoadLeaderboard);
+    social.OutrunFriend = Messenger::game_friends.FindLeaderboardFriend("2000000003");
+    messenger.Fail(MessengerCall::LoadLeaderboard, "-9", 2);
+
+    social.onLoadLeaderboardError("-9", "down");
+    player.WaitUntil([this] { return !social.OutrunFriend; });
+    EXPECT_EQ(messenger.Count(MessengerCall::LoadLeaderboard), loads + 3);
+    EXPECT_EQ(Messenger::leaderboards.ScoreBoard.size(), entries);
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ TEST_F(RankingsTest, TheOtherListsShowFloorsAndDonations) {
     player.Expect("갱신까지 : 59");
 }
 
+TEST_F(RankingsTest, AListThatNeverCameSaysSoOnItsOwnTabAndStartsNoCountdown) {
+    const std::tuple<void (NuvraUI::*)(), const char*, const char*> cases[] = {
+        {&NuvraUI::onRequestRankFail, "부자랭킹", "갱신 가능까지 : 갱신 가능"},
+        {&NuvraUI::onRequestDonateRankFail, "기부랭킹", "갱신하기"}};
+    player.Press("랭킹");
+    for (const auto& [fail, tab, ready] : cases) {
+        player.Press(tab);
+        player.Absent("실패하였습니다.");
+        social.isRankLoading = true;
+        (social.*fail)();
+        EXPECT_FALSE(social.isRankLoading);
+        player.Until("정보를 가져오는데 실패하였습니다.");
+        player.Expect(ready);
+    }
+}
+
 TEST_F(RankingsTest, TheWarsScoresAndResultsAreDrawnFromItsReplies) {
     EXPECT_EQ(Exchange(&NuvraUI::RequestWarRankHistory,
                        R"("moneyWarRankHistoryList":[{"moneyWarCount":"23회"},{"moneyWarCount":"24회"}])"),
@@ -205,6 +221,35 @@ TEST_F(RankingsTest, APostedScoreInANewPeriodRefillsTheAllowances) {
         social.onRequestWarRankPostScoreSuccess(reply);
         EXPECT_EQ(PlayInfoManager::Minigame5_TodayLeftCount, is_new ? 50u : 3u);
         player.Until(is_new ? "현재항목 : 증축\n현재점수 : 0\n" : "현재점수 : 250\n");
+    }
+}
+
+TEST_F(RankingsTest, AScoreThatWasNotPostedSaysWhyAndStartsNoPause) {
+    social.isRankLoading = true;
+    social.onRequestWarRankPostScoreFail();
+    EXPECT_FALSE(social.isRankLoading);
+    player.Until("점수 등록에 실패하였습니다.");
+
+    social.onRequestWarRankPostScoreSuccess(ServerReply::Receive(R"({"resultCode":0,"resultMessage":"점검중"})"));
+    player.Until("점검중");
+    EXPECT_EQ(Builder::Instance->RankWarPostScoreTimer, DateTime::Min());
+    EXPECT_EQ(social.mWarState, NuvraUI::RankWarState::Base);
+}
+
+TEST_F(RankingsTest, TheScoringItemFollowsTheHourInKorea) {
+    RankWarInfoManager::Today_BuildCount2 = 25;
+    RankWarInfoManager::Today_Minigame1 = Money("100");
+    RankWarInfoManager::Today_Minigame2 = Money("1000");
+    RankWarInfoManager::Today_Minigame3 = 7;
+    RankWarInfoManager::Today_Minigame6 = 9;
+    EXPECT_EQ(NuvraUI::GetRankWarScoreName(), "항목없음");
+
+    const std::pair<std::string_view, long long> items[] = {{"증축", 250},        {"업다운", 3}, {"머니스톱", 4},
+                                                            {"건물쌓기게임", 70}, {"초끄기", 1}, {"숫자야구", 90}};
+    constexpr double kKoreanMidnight = 54'000;
+    for (int hour = 0; hour < 24; ++hour) {
+        NuvraUI::SetRankWarScoreState(kKoreanMidnight + 3600 * hour);
+        EXPECT_EQ(std::pair(NuvraUI::GetRankWarScoreName(), NuvraUI::GetRankWarScore()), items[hour % 6]);
     }
 }
 

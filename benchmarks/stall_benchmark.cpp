@@ -16,8 +16,9 @@ namespace {
 
 constexpr Money kPlenty{"1", 1'000'000};
 
+/// Each repetition is a game of its own.
 void Stall(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(20)->Unit(benchmark::kMillisecond);
+    benchmark->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
 }
 
 /// Times `work`, each time after an untimed `prepare`.
@@ -95,7 +96,7 @@ BENCHMARK(ShowDeepestPotionIcon)->Apply(Stall);
 
 /// From the saves on the disk to the first rasterised frame, with no picture or glyph in the caches.
 void LoadGameScene(benchmark::State& state) {
-    LateGame game(1080, 1920);
+    LateGame game;
     game.Enter();
     for ([[maybe_unused]] auto iteration : state) {
         Stage::LoadScene(kGameScene);
@@ -104,6 +105,6 @@ void LoadGameScene(benchmark::State& state) {
         benchmark::DoNotOptimize(CaptureScreen());
     }
 }
-BENCHMARK(LoadGameScene)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadGameScene)->Apply(Stall);
 
 }  // namespace

@@ -85,9 +85,9 @@ Image Tinted(Image image, Color tint) {
 
 // Icons. The layers that whole runs of rows share are kept, so that painting an icon decodes a single picture.
 
-const Image& BlankCanvas() {
-    static const Image canvas = kCanvas.Pixels();
-    return canvas;
+Image BlankCanvas() {
+    const Vec2 pixels = kCanvas.Size() * 2;
+    return {static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
 }
 
 const Image& Emblem(std::size_t family) {
@@ -119,19 +119,20 @@ Image PaintHeaped(int potion) {
 Image PaintMirrored(int potion) {
     const bool is_blue = kMirrored + potion >= kFirstBlue;
     const std::size_t family = is_blue ? FamilyOf(potion) : 0;
-    const Image emblems = Paired(Emblem(family), family);
-    Image icon = BlankCanvas();
-    Lay(icon, Mirrored(emblems), kTopLeft, Take::Opaque);
-    Lay(icon, emblems, kTopLeft, Take::Opaque);
+    const Image& emblem = Emblem(family);
+    Image icon = Mirrored(Paired(emblem, family));
+    Lay(icon, emblem, kTopLeft, Take::Opaque);
+    Lay(icon, emblem, kBottomRight, Take::Opaque);
     Lay(icon, Tinted(HandDrawn(potion).Pixels(), is_blue ? kBlued : kReddened), kCentre, Take::Opaque);
     return icon;
 }
 
 Image PaintBadged(int lower_row) {
     static const Image badge = kBadge.Pixels();
-    const Image lower = PotionIcon(lower_row).Pixels();
-    Image icon = BlankCanvas();
-    Lay(icon, lower, kCentre, Take::All);
+    const Picture lower = PotionIcon(lower_row);
+    const bool fills_canvas = lower.Size() == kCanvas.Size();
+    Image icon = fills_canvas ? lower.Pixels() : BlankCanvas();
+    if (!fills_canvas) Lay(icon, lower.Pixels(), kCentre, Take::All);
     Lay(icon, badge, kBottomCentre, Take::Opaque);
     return icon;
 }

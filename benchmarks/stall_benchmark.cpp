@@ -16,31 +16,19 @@ namespace {
 
 constexpr Money kPlenty{"1", 1'000'000};
 
-/// Each repetition is a game of its own.
+/// Only once, because the first time is the dearest.
 void Stall(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Iterations(1)->Repetitions(15)->Unit(benchmark::kMillisecond);
-}
-
-/// Times `work`, each time after an untimed `prepare`.
-void TimeAfter(benchmark::State& state, const auto& prepare, const auto& work) {
-    for ([[maybe_unused]] auto iteration : state) {
-        state.PauseTiming();
-        prepare();
-        state.ResumeTiming();
-        work();
-    }
+    benchmark->Iterations(1)->Unit(benchmark::kMillisecond);
 }
 
 /// The dearest save: none of the files is there yet.
 void SaveAllManagers(benchmark::State& state) {
     LateGame game;
     game.Enter();
-    const auto remove_files = [] {
-        for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
-            if (file.is_regular_file()) Files::Remove(file.path());
-        }
-    };
-    TimeAfter(state, remove_files, GameManager::SaveAllData);
+    for (const auto& file : std::filesystem::directory_iterator(Files::DataFolder())) {
+        if (file.is_regular_file()) Files::Remove(file.path());
+    }
+    for ([[maybe_unused]] auto iteration : state) GameManager::SaveAllData();
 }
 BENCHMARK(SaveAllManagers)->Apply(Stall);
 
@@ -49,11 +37,9 @@ void BuyMax(benchmark::State& state) {
     constexpr int kRow = moneymanager::kPotionCount - 1;
     LateGame game;
     game.Enter();
-    const auto start_over = [] {
-        moneymanager::total_money = kPlenty;
-        moneymanager::Menu1_Nodes[kRow].SetLevel(0, true);
-    };
-    TimeAfter(state, start_over, [] { moneymanager::BuyMenu1Infinity(kRow); });
+    moneymanager::total_money = kPlenty;
+    moneymanager::Menu1_Nodes[kRow].SetLevel(0, true);
+    for ([[maybe_unused]] auto iteration : state) moneymanager::BuyMenu1Infinity(kRow);
 }
 BENCHMARK(BuyMax)->Apply(Stall);
 
@@ -62,7 +48,8 @@ void BuyAllFingers(benchmark::State& state) {
     constexpr int kFingerItem = 13;
     LateGame game;
     game.Enter();
-    TimeAfter(state, SupportObjManager::SetZero, [] { moneymanager::BuyMenu3(kFingerItem); });
+    SupportObjManager::SetZero();
+    for ([[maybe_unused]] auto iteration : state) moneymanager::BuyMenu3(kFingerItem);
 }
 BENCHMARK(BuyAllFingers)->Apply(Stall);
 
@@ -71,25 +58,26 @@ void BuildAllFrame(benchmark::State& state) {
     LateGame game;
     game.Enter();
     Builder::Instance->SetMenu(true);
-    const auto build_most = [&] {
-        game.player.Wait(0.5);
-        game.Dismiss();
-        moneymanager::total_money = kPlenty;
-        const int before = Builder::Floor;
-        game.player.Press("가능한 만큼 증축");
-        game.player.WaitUntil([&] { return Builder::Floor == before + 900; });
-    };
-    TimeAfter(state, build_most, [&] { game.player.Frame(); });
+    game.player.Wait(0.5);
+    moneymanager::total_money = kPlenty;
+    const int before = Builder::Floor;
+    game.player.Press("가능한 만큼 증축");
+    game.player.WaitUntil([&] { return Builder::Floor == before + 900; });
+    for ([[maybe_unused]] auto iteration : state) game.player.Frame();
 }
 BENCHMARK(BuildAllFrame)->Apply(Stall);
 
 /// The last potion is a badge on a tinted potion on two pairs of emblems. This reads, composes, uploads and draws it.
 void ShowDeepestPotionIcon(benchmark::State& state) {
-    LateGame game;
+    // The screen is no wider than the icon, because a canvas, unlike the window, copies all of it out again.
+    LateGame game(170);
+    game.Enter();
+    const Rect box = Rect::Around(kScreen.Centre(), {170, 170});
     Canvas canvas;
+    canvas.Draw(Stage::Snapshot());
     for ([[maybe_unused]] auto iteration : state) {
         const Picture never_shown = PotionIcon(moneymanager::kPotionCount - 1);
-        benchmark::DoNotOptimize(canvas.Draw({DrawItem(never_shown, {0, 0, 170, 170})}));
+        benchmark::DoNotOptimize(canvas.Draw({DrawItem(never_shown, box)}));
     }
 }
 BENCHMARK(ShowDeepestPotionIcon)->Apply(Stall);

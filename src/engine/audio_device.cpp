@@ -1,4 +1,6 @@
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -46,12 +48,35 @@ private:
     std::map<std::string, std::unique_ptr<Mix_Chunk, SdlDeleter<Mix_FreeChunk>>> chunks_;
 };
 
+/// Discards whatever is written to standard error while it lives.
+class MutedStandardError {
+public:
+    MutedStandardError() {
+        const int sink = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0) dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    ~MutedStandardError() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+
+private:
+    int saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+};
+
+bool OpenMixer() {
+    // Without a sound card ALSA prints a screenful of errors, which SDL's one line sums up.
+    const MutedStandardError muted;
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        return std::make_unique<MixerOutput>();
-    }
+    if (OpenMixer()) return std::make_unique<MixerOutput>();
     Log::Write("playing without sound: {}", SDL_GetError());
     return nullptr;
 }

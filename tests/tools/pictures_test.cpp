@@ -1,0 +1,58 @@
+// Compares the pictures that the build rendered.
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/picture.h"
+
+namespace {
+
+/// The pictures `pattern` names for the numbers from `first` to `last`.
+std::vector<Picture> Family(std::string_view pattern, int first, int last) {
+    std::vector<Picture> family;
+    for (int number = first; number <= last; ++number) family.emplace_back(fmt::format(fmt::runtime(pattern), number));
+    return family;
+}
+
+/// Of the pixels that show in either image, the share in which an eye would see a difference.
+double ShareThatDiffers(const Image& one, const Image& other) {
+    constexpr int kVisibleStep = 24;
+    int shown = 0, different = 0;
+    for (int y = 0; y < one.Height(); ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            const Pixel p = one.Get(x, y), q = other.Get(x, y);
+            if (p.a < kVisibleStep && q.a < kVisibleStep) continue;
+            ++shown;
+            different += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
+                                   std::abs(p.a - q.a)}) >= kVisibleStep;
+        }
+    }
+    return shown == 0 ? 0 : static_cast<double>(different) / shown;
+}
+
+void ExpectAllDifferent(const std::vector<Picture>& family) {
+    std::vector<Image> images;
+    for (const Picture& picture : family) {
+        images.push_back(picture.Pixels().Halved().Halved());
+        ASSERT_GT(images.back().Width(), 0) << picture.Path() << " is missing";
+    }
+    for (std::size_t one = 0; one < family.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other) {
+            EXPECT_GT(ShareThatDiffers(images[one], images[other]), 0.1)
+                << family[one].Path() << " looks like " << family[other].Path();
+        }
+    }
+}
+
+TEST(Pictures, NoTwoOfAFamilyLookAlike) {
+    ExpectAllDifferent(Family("Character/Rod/item_2_{}_0", 1, 98));
+    ExpectAllDifferent(Family("UI/Menu1_Icon/item_1_{}", 1, 55));
+    ExpectAllDifferent(Family("UI/Menu3_Icon/item_3_{}", 1, 14));
+    ExpectAllDifferent(Family("Character/portrait_{}", 0, 9));
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "mainscreen/ingame_ui.h"
+#include "mainscreen/wand_pictures.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/field_layout.h"
 #include "shell/theme.h"
@@ -105,7 +106,7 @@ void Figure::StartFever() {
 
 void Figure::ShowWand(int row) {
     Rod.picture = ingameUI::GetMenu2Icon(row);
-    Rod_Extra.picture = ingameUI::GetMenu2Extra(row);
+    Rod_Extra.picture = WandDecoration(row);
 }
 
 void Figure::ShowClones(int count) {

@@ -35,6 +35,15 @@ TEST_F(SubCharacters, SwingAlongAndPayByWandAndClones) {
     player.Expect("x3");
 }
 
+TEST_F(SubCharacters, WandsAreDecoratedFromTheSixtiethRowOn) {
+    LaunchCalm();
+    Field().BuySubRod(0);
+    Field().SubCharacters[0]->SetRod(179);
+    EXPECT_THAT(Drawn("Character/Rod/item_2_EX"), IsEmpty());
+    Field().SubCharacters[0]->SetRod(180);
+    EXPECT_THAT(Drawn("Character/Rod/item_2_EX"), SizeIs(1));
+}
+
 TEST_F(SubCharacters, TheirPlusTextsKeepClearOfOneAnother) {
     Player& player = LaunchCalm();
     moneymanager::money_per_get = Money("888888", 76'000);

@@ -21,6 +21,7 @@ namespace {
 
 constexpr Rect kWalletAmount{64, 56, 374, 42};
 constexpr Rect kIncomeAmount{22, 98, 414, 19};
+const Picture kTabsShade{"UI/tabs_shade"};
 
 }  // namespace
 
@@ -110,7 +111,7 @@ void ingameUI::GUI_Page() {
 
 void ingameUI::GUI_MenuBlackout() const {
     Shade(Hud::kBar);
-    Shade({bank->SlideX(), 135, 60, 850});
+    gui::Texture({bank->SlideX(), 135, 60, 850}, kTabsShade, kWhite.WithAlpha(0.5f));
 }
 
 void ingameUI::OnPause(bool /*paused*/) {

@@ -13,7 +13,7 @@ void LocalGameServer::Send(HttpRequest request, std::function<void(HttpResponse)
 
     const std::string operation = JsonValue::Parse(last_request)["requestProtocol"].Text();
     const std::optional<Outage> outage = Receive(operation);
-    if (outage && !outage->status) return;
+    if (outage && !outage->status) return AfterSilence([done] { done({.error = "Timeout was reached"}); });
 
     Later([=, this, done = std::move(done)] {
         if (outage) return done({.error = *outage->status});

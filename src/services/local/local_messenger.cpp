@@ -164,7 +164,10 @@ void LocalMessenger::ShowAlertMessage(std::string text) {
 
 void LocalMessenger::Serve(MessengerCall call, Completion done, Error failed, std::function<Outcome()> work) {
     const std::optional<Outage> outage = Receive(call);
-    if (outage && !outage->status) return;
+    if (outage && !outage->status) {
+        if (failed) AfterSilence(std::bind_front(failed, "-1", "서버가 응답하지 않습니다."));
+        return;
+    }
 
     Later([=, this] {
         Outcome refusal = outage ? Refusal{*outage->status, "요청을 처리하지 못했습니다."} : Admit(call);

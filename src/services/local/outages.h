@@ -7,7 +7,7 @@
 
 /// How a call to a stand-in goes wrong.
 struct Outage {
-    /// Nothing when the call is never answered.
+    /// Nothing when the call gets no answer.
     std::optional<std::string> status;
     int calls_left = 0;
 };
@@ -18,7 +18,7 @@ class Outages {
 public:
     /// The next `times` calls fail with `status` and have no effect.
     void Fail(Call call, std::string status, int times = INT_MAX) { outages_[call] = {std::move(status), times}; }
-    /// The next `times` calls are never answered and have no effect.
+    /// The next `times` calls get no answer and have no effect. One that can fail does so once it has timed out.
     void Silence(Call call, int times = INT_MAX) { outages_[call] = {std::nullopt, times}; }
     void Mend(Call call) { outages_.erase(call); }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -40,8 +41,10 @@ void ScrollList::Stop() {
     before = scroll;
 }
 
-std::ranges::iota_view<int, int> ScrollList::VisibleRows(int count, float row_height, float view_height) const {
+std::vector<int> ScrollList::VisibleRows(int count, float row_height, float view_height) const {
     const int first = std::clamp(static_cast<int>(std::floor(-scroll / row_height)), 0, count);
     const int end = std::clamp(static_cast<int>(std::ceil((view_height - scroll) / row_height)), first, count);
-    return {first, end};
+    std::vector<int> rows(static_cast<std::size_t>(end - first));
+    std::iota(rows.begin(), rows.end(), first);
+    return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <ranges>
+#include <vector>
 
 /// Where a list stands that the player drags, flings or turns with the mouse wheel. Its owner calls MenuScroll once
 /// a frame while it shows, and draws the rows that can be seen inside a gui::Group:
@@ -18,7 +18,7 @@ public:
     void Stop();
 
     /// The rows of which anything lies in a view that high.
-    std::ranges::iota_view<int, int> VisibleRows(int count, float row_height, float view_height) const;
+    std::vector<int> VisibleRows(int count, float row_height, float view_height) const;
     float RowTop(int row, float row_height) const { return scroll + static_cast<float>(row) * row_height; }
 
     /// The offset: 0 shows the top, and negative values show rows further down.

@@ -13,9 +13,12 @@ namespace {
 
 constexpr Vec2 kCloud{320, 330};
 constexpr Vec2 kCloseButton{600, 197};
-constexpr int kLingeringFinger = 3;
+constexpr float kSmallestButton = 30, kLargestButton = 260;
+constexpr int kLingeringFinger = 3, kFirstCatchingFinger = 4;
 
 constexpr const char* kOperations[] = {"protocolDateCheck", "protocolVipListR"};
+/// The two calls before these only read the stored login, and have no way to fail.
+constexpr int kFirstMessengerCall = static_cast<int>(MessengerCall::Login);
 constexpr int kMessengerCalls = static_cast<int>(MessengerCall::PostStory) + 1;
 
 /// A text's likeness from one moment to the next, whatever its amounts are.
@@ -40,9 +43,14 @@ std::vector<VisibleText> Glance() {
     return texts;
 }
 
+bool IsWayOut(std::string_view text) {
+    constexpr std::string_view kWaysOut[] = {"닫기", "아니요", "취소", "야호!", "튜토리얼 끝내기"};
+    return std::ranges::count(kWaysOut, text) > 0;
+}
+
 /// Quitting ends a run, so it must be rare.
 double Eagerness(std::string_view text) {
-    return text == "종료" ? 0.0005 : 1;
+    return text == "종료" ? 0.0001 : IsWayOut(text) ? 0.3 : 1;
 }
 
 int ButtonSounds(const Recorder& recorder) {
@@ -58,15 +66,13 @@ void RandomPlayer::Act() {
         int weight;
         void (RandomPlayer::*perform)();
     };
+    using Self = RandomPlayer;
     static constexpr Action kActions[] = {
-        {500, &RandomPlayer::PressText},    {160, &RandomPlayer::PressPicture},
-        {100, &RandomPlayer::TapAnywhere},  {40, &RandomPlayer::TapAgain},
-        {8, &RandomPlayer::TapCloud},       {50, &RandomPlayer::Drag},
-        {60, &RandomPlayer::TwoFingers},    {10, &RandomPlayer::LeaveFingerDown},
-        {10, &RandomPlayer::Back},          {40, &RandomPlayer::Wait},
-        {4, &RandomPlayer::Pause},          {3, &RandomPlayer::JumpClock},
-        {3, &RandomPlayer::BreakMessenger}, {2, &RandomPlayer::BreakGameServer},
-        {2, &RandomPlayer::MendServices},
+        {550, &Self::PressText},  {90, &Self::PressPicture},   {60, &Self::TapAnywhere},   {25, &Self::TapAgain},
+        {15, &Self::TapCloud},    {40, &Self::Drag},           {30, &Self::TurnWheel},     {20, &Self::TwoFingers},
+        {50, &Self::CatchPair},   {8, &Self::LeaveFingerDown}, {6, &Self::Back},           {40, &Self::Wait},
+        {3, &Self::Pause},        {2, &Self::JumpClock},       {3, &Self::BreakMessenger}, {2, &Self::BreakGameServer},
+        {2, &Self::MendServices},
     };
     if (gui::FocusedField() && !OneIn(3)) return Type();
 
@@ -80,24 +86,29 @@ void RandomPlayer::Act() {
 // Touches.
 
 /// Most texts are no buttons. A button is known by its sound, and the silent texts are tried less and less. Among
-/// the buttons the little-used are preferred, which leads into the corners of the game.
+/// the buttons the little-used and those that have just appeared are preferred, which leads into the corners of the
+/// game.
 void RandomPlayer::PressText() {
-    constexpr double kWearOfSilence = 3, kWearOfUse = 0.02;
+    constexpr double kWearOfSilence = 3, kWearOfUse = 0.02, kLureOfTheNew = 12;
     const std::vector<VisibleText> texts = Glance();
     if (texts.empty()) return TapAnywhere();
 
+    ++glances_;
     std::vector<double> weights;
     for (const VisibleText& text : texts) {
-        const Presses& presses = presses_[WithoutDigits(text.text)];
-        const double wear = presses.heard > 0 ? kWearOfUse * presses.heard : kWearOfSilence * presses.silent;
-        weights.push_back(Eagerness(text.text) / (1 + wear));
+        Acquaintance& known = known_texts_[WithoutDigits(text.text)];
+        if (known.last_seen + 1 < glances_) known.appeared = glances_;
+        known.last_seen = glances_;
+        const double lure = glances_ - known.appeared < 3 ? kLureOfTheNew : 1;
+        const double wear = known.heard > 0 ? kWearOfUse * known.heard : kWearOfSilence * known.silent;
+        weights.push_back(lure * Eagerness(text.text) / (1 + wear));
     }
     const VisibleText& chosen = texts[std::discrete_distribution<>(weights.begin(), weights.end())(generator_)];
 
     const int clicks_before = ButtonSounds(player_.recorder);
     Tap(chosen.box.Centre());
-    Presses& presses = presses_[WithoutDigits(chosen.text)];
-    ++(ButtonSounds(player_.recorder) == clicks_before ? presses.silent : presses.heard);
+    Acquaintance& known = known_texts_[WithoutDigits(chosen.text)];
+    ++(ButtonSounds(player_.recorder) == clicks_before ? known.silent : known.heard);
 }
 
 void RandomPlayer::PressPicture() {
@@ -113,7 +124,10 @@ void RandomPlayer::TapAgain() {
 }
 
 void RandomPlayer::TapCloud() {
-    for (int taps = Below(200); taps > 0 && IsPlayFieldFree(); --taps) Tap(kCloud);
+    for (int taps = Below(300); taps > 0 && IsPlayFieldFree(); --taps) {
+        Tap(kCloud);
+        if (OneIn(20)) CatchPair();
+    }
 }
 
 void RandomPlayer::Drag() {
@@ -130,7 +144,27 @@ void RandomPlayer::Drag() {
     Count();
 }
 
-/// On two pictures, which may be two buttons or a pair of things to catch.
+void RandomPlayer::TurnWheel() {
+    Input::Post(input_event::Wheel{static_cast<float>(Below(4000) - 2000)});
+    Count();
+}
+
+/// The bingo balls or the wing gems, if they are up.
+void RandomPlayer::CatchPair() {
+    int fingers = 0;
+    for (const DrawItem& item : Stage::Snapshot()) {
+        const bool is_target =
+            item.picture.Path().starts_with("Bingo/ball") || item.picture.Path().starts_with("Pickup/wing_gem");
+        const Rect box = item.transform.Bounds(item.box);
+        if (is_target && box.width > kSmallestButton) player_.Down(kFirstCatchingFinger + fingers++, box.Centre());
+    }
+    if (fingers == 0) return;
+    player_.Frame();
+    while (fingers > 0) player_.Up(kFirstCatchingFinger + --fingers);
+    Count();
+}
+
+/// On two pictures, which may be two buttons.
 void RandomPlayer::TwoFingers() {
     for (const int finger : {1, 2}) {
         player_.Down(finger, AnySmallPicture().value_or(kCloud));
@@ -205,11 +239,11 @@ void RandomPlayer::Pause() {
 
 void RandomPlayer::JumpClock() {
     constexpr double kSeconds[] = {2, 70, 3700, 90'000, 3e6, 4e7};
-    // The daily mission's season, a leap day, the ends of centuries, and both ends of the calendar.
+    // The daily mission's season, a leap day, the ends of centuries, and both ends of what a clock can show.
     constexpr DateTime::Parts kMoments[] = {
         {2019, 11, 25, 23, 59, 50}, {2028, 2, 29, 12}, {1999, 12, 31, 23, 59, 55},
-        {2099, 12, 31, 23, 59, 55}, {1970, 1, 1},      {1, 1, 1},
-        {9999, 12, 31, 23, 59, 55}, {2026, 3, 2, 10},
+        {2099, 12, 31, 23, 59, 55}, {1970, 1, 1},      {9999, 12, 31, 23, 59, 55},
+        {2026, 3, 2, 10},
     };
     const double seconds = AnyOf(kSeconds);
     player_.SetClock(OneIn(5) ? DateTime::FromParts(AnyOf(kMoments)).value()
@@ -219,7 +253,7 @@ void RandomPlayer::JumpClock() {
 
 void RandomPlayer::BreakMessenger() {
     constexpr const char* kStatuses[] = {"-1", "-13", "-16", "-17", "-20", "-31", "-32", "-500", ""};
-    const auto call = static_cast<MessengerCall>(Below(kMessengerCalls));
+    const auto call = static_cast<MessengerCall>(kFirstMessengerCall + Below(kMessengerCalls - kFirstMessengerCall));
     const int times = OneIn(4) ? 15 : 1;
     if (OneIn(3)) {
         player_.StandIns().messenger.Silence(call, times);
@@ -273,9 +307,8 @@ void RandomPlayer::ReturnToPlayField() {
 }
 
 bool RandomPlayer::PressWayOut() {
-    constexpr const char* kWaysOut[] = {"닫기", "아니요", "취소", "야호!", "튜토리얼 끝내기"};
     for (const VisibleText& text : Glance()) {
-        if (std::ranges::find(kWaysOut, text.text) == std::end(kWaysOut) || OneIn(3)) continue;
+        if (!IsWayOut(text.text) || OneIn(3)) continue;
         Tap(text.box.Centre());
         return true;
     }
@@ -310,11 +343,11 @@ void RandomPlayer::Count() {
 
 /// The middle of something that could be a button without a caption, more likely one that lies in front.
 std::optional<Vec2> RandomPlayer::AnySmallPicture() {
-    constexpr float kSmallest = 30, kLargest = 260;
     std::vector<Vec2> middles;
     for (const DrawItem& item : Stage::Snapshot()) {
         const Rect box = item.transform.Bounds(item.box).Intersection(item.clip);
-        const bool is_small = std::min(box.width, box.height) > kSmallest && std::max(box.width, box.height) < kLargest;
+        const bool is_small =
+            std::min(box.width, box.height) > kSmallestButton && std::max(box.width, box.height) < kLargestButton;
         if (item.picture && is_small) middles.push_back(box.Centre());
     }
     if (middles.empty()) return std::nullopt;

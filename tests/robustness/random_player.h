@@ -27,10 +27,14 @@ public:
     std::function<void()> after_input = [] {};
 
 private:
-    /// How often a press has sounded like a button, and how often not.
-    struct Presses {
+    /// What the player remembers of a text.
+    struct Acquaintance {
+        /// How often a press on it has sounded like a button, and how often not.
         int heard = 0;
         int silent = 0;
+        /// In glances.
+        int appeared = 0;
+        int last_seen = -1;
     };
 
     // Touches.
@@ -40,6 +44,8 @@ private:
     void TapAgain();
     void TapCloud();
     void Drag();
+    void TurnWheel();
+    void CatchPair();
     void TwoFingers();
     void LeaveFingerDown();
 
@@ -73,5 +79,6 @@ private:
     std::uint64_t inputs_ = 0;
     Vec2 last_tap_{};
     /// By a text without its digits.
-    std::map<std::string, Presses> presses_;
+    std::map<std::string, Acquaintance> known_texts_;
+    int glances_ = 0;
 };

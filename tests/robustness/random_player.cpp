@@ -48,9 +48,13 @@ bool IsWayOut(std::string_view text) {
     return std::ranges::count(kWaysOut, text) > 0;
 }
 
-/// Quitting ends a run, so it must be rare.
+/// Quitting ends a run, and posting a story draws the screen, which takes as long as a thousand inputs.
+bool IsCostly(std::string_view text) {
+    return text == "종료" || text.find("자랑") != text.npos || text.find("공유") != text.npos;
+}
+
 double Eagerness(std::string_view text) {
-    return text == "종료" ? 0.0001 : IsWayOut(text) ? 0.3 : 1;
+    return IsCostly(text) ? 0.0002 : IsWayOut(text) ? 0.3 : 1;
 }
 
 int ButtonSounds(const Recorder& recorder) {
@@ -349,6 +353,7 @@ std::optional<Vec2> RandomPlayer::AnySmallPicture() {
         const bool is_small =
             std::min(box.width, box.height) > kSmallestButton && std::max(box.width, box.height) < kLargestButton;
         if (item.picture && is_small) middles.push_back(box.Centre());
+        if (IsCostly(item.text)) std::erase_if(middles, [&](Vec2 middle) { return box.Contains(middle); });
     }
     if (middles.empty()) return std::nullopt;
     const std::size_t in_front = std::min<std::size_t>(middles.size(), 4 << Below(6));

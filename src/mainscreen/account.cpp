@@ -118,7 +118,8 @@ void ingameUI::NuvraUpdateUserForLogout() {
 Routine ingameUI::NuvraUpdateResultForLogout() {
     // Saves are dated to the second, and the chooser would call a copy of the local files' own second the older.
     const std::string saved_at = Clock::Now().ToString();
-    while (Clock::Now().ToString() == saved_at) co_await NextFrame();
+    const double latest = Time::RealNow() + 1;  // The clock may stand still.
+    while (Clock::Now().ToString() == saved_at && Time::RealNow() <= latest) co_await NextFrame();
 
     if (!IsSignedIn()) {
         Services::messenger->LoadGameUserInfo({}, {});

@@ -53,7 +53,16 @@ bool IsCostly(std::string_view text) {
     return text == "종료" || text.find("자랑") != text.npos || text.find("공유") != text.npos;
 }
 
+/// The steps of the ways that are too long to be found often by luck.
+bool LeadsDeep(std::string_view text) {
+    constexpr std::string_view kSteps[] = {"환생하기", "돌리기", "회원번호", "미니게임", "20잼", "100잼", "시작"};
+    constexpr std::size_t kLongestCaption = 48;
+    return text.size() < kLongestCaption &&
+           std::ranges::any_of(kSteps, [&](std::string_view step) { return text.find(step) != text.npos; });
+}
+
 double Eagerness(std::string_view text) {
+    if (LeadsDeep(text)) return 10;
     return IsCostly(text) ? 0.0002 : IsWayOut(text) ? 0.3 : 1;
 }
 
@@ -73,12 +82,12 @@ void RandomPlayer::Act() {
     using Self = RandomPlayer;
     static constexpr Action kActions[] = {
         {550, &Self::PressText},  {90, &Self::PressPicture},   {60, &Self::TapAnywhere},   {25, &Self::TapAgain},
-        {15, &Self::TapCloud},    {40, &Self::Drag},           {30, &Self::TurnWheel},     {20, &Self::TwoFingers},
+        {15, &Self::TapCloud},    {40, &Self::Drag},           {60, &Self::TurnWheel},     {20, &Self::TwoFingers},
         {50, &Self::CatchPair},   {8, &Self::LeaveFingerDown}, {6, &Self::Back},           {40, &Self::Wait},
         {3, &Self::Pause},        {2, &Self::JumpClock},       {3, &Self::BreakMessenger}, {2, &Self::BreakGameServer},
         {2, &Self::MendServices},
     };
-    if (gui::FocusedField() && !OneIn(3)) return Type();
+    if (gui::FocusedField() && OneIn(2)) return Type();
 
     int draw = Below(
         std::transform_reduce(std::begin(kActions), std::end(kActions), 0, std::plus(), std::mem_fn(&Action::weight)));
@@ -149,7 +158,7 @@ void RandomPlayer::Drag() {
 }
 
 void RandomPlayer::TurnWheel() {
-    Input::Post(input_event::Wheel{static_cast<float>(Below(4000) - 2000)});
+    Input::Post(input_event::Wheel{static_cast<float>(Below(6000) - 3500)});
     Count();
 }
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using SdlStream = std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>>;
+
 constexpr std::uint32_t kLongestSide = 4096;
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -20,14 +22,21 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return value;
 }
 
+bool IsPng(std::string_view bytes) {
+    return bytes.starts_with("\x89PNG") && bytes.find("IHDR") == 12;
+}
+
 /// The longer side that a PNG or JPEG claims. A few bytes from outside could otherwise ask for gigabytes.
 std::optional<std::uint32_t> ClaimedSide(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG")) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
+    if (IsPng(bytes)) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
     if (!bytes.starts_with("\xFF\xD8")) return std::nullopt;
     for (std::size_t at = 2; BigEndian(bytes, at, 1) == 0xFF; at += 2 + BigEndian(bytes, at + 2, 2)) {
         const std::uint32_t marker = BigEndian(bytes, at + 1, 1);
         const bool starts_frame = marker >= 0xC0 && marker <= 0xC2;
         if (starts_frame) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
+        // Past anything but tables and notes, the decoder might find another frame than this walk does.
+        const bool is_skippable = marker == 0xC4 || (marker >= 0xDB && marker <= 0xFE);
+        if (!is_skippable) break;
     }
     return std::nullopt;
 }
@@ -68,7 +77,9 @@ Image::Image(int width, int height)
 std::optional<Image> Image::Decode(std::string_view bytes) {
     const auto side = ClaimedSide(bytes);
     if (!side || *side > kLongestSide) return std::nullopt;
-    const SdlSurface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Left to guess, SDL_image would find an SVG anywhere in the bytes, and believe its size.
+    const SdlStream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+    const SdlSurface surface(IsPng(bytes) ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
     if (!surface) return std::nullopt;
     return ImageOf(*surface);
 }
@@ -76,8 +87,7 @@ std::optional<Image> Image::Decode(std::string_view bytes) {
 std::string Image::EncodePng() const {
     // Even pixels that don't compress at all grow by less than this.
     std::string png(pixels_.size() * 5 + static_cast<std::size_t>(height_) + 1024, '\0');
-    const std::unique_ptr<SDL_RWops, SdlDeleter<SDL_RWclose>> stream(
-        SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
+    const SdlStream stream(SDL_RWFromMem(png.data(), static_cast<int>(png.size())));
     if (IMG_SavePNG_RW(ViewOf(*this).get(), stream.get(), 0) != 0) throw std::runtime_error(IMG_GetError());
     png.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
     return png;

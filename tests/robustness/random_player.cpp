@@ -314,6 +314,7 @@ void RandomPlayer::ReturnToPlayField() {
     for (int step = 0; step < kMostSteps; ++step) {
         if (player_.HasQuit() || TapPays()) return;
         if (OneIn(3) || !PressWayOut()) OneIn(2) ? PressText() : PressPicture();
+        if (OneIn(8)) TurnWheel();  // What a chooser offers may lie further down.
         player_.Wait(0.1);
     }
     throw PlayFailure("the play field can't be reached again");

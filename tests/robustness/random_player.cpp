@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "bonusgames/minigames/minigame_manager.h"
 #include "engine/clock.h"
 #include "engine/gui.h"
 #include "engine/input.h"
@@ -55,8 +56,12 @@ bool IsCostly(std::string_view text) {
 
 /// The steps of the ways that are too long to be found often by luck.
 bool LeadsDeep(std::string_view text) {
-    constexpr std::string_view kSteps[] = {"환생하기", "돌리기", "회원번호", "미니게임", "20잼", "100잼", "시작"};
+    constexpr std::string_view kSteps[] = {"환생하기", "돌리기", "회원번호", "20잼", "100잼", "시작"};
     constexpr std::size_t kLongestCaption = 48;
+    using Minigame = MinigameManager::MinigameState;
+    for (int game = 1; game <= static_cast<int>(Minigame::BaseBall); ++game) {
+        if (text == MinigameManager::GetMinigameName(static_cast<Minigame>(game))) return true;
+    }
     return text.size() < kLongestCaption &&
            std::ranges::any_of(kSteps, [&](std::string_view step) { return text.find(step) != text.npos; });
 }

@@ -314,7 +314,7 @@ void RandomPlayer::MendServices() {
 
 void RandomPlayer::ReturnToPlayField() {
     // A minigame must be played to its end, by luck.
-    constexpr int kMostSteps = 4000;
+    constexpr int kMostSteps = 30'000;
     MendServices();
     for (int step = 0; step < kMostSteps; ++step) {
         if (player_.HasQuit() || TapPays()) return;

@@ -14,6 +14,8 @@ constexpr int kMusicChannel = 0;
 constexpr int kChannelCount = 16;
 constexpr int kAnyChannel = -1;
 constexpr int kForever = -1;
+/// Copies of an effect that start closer together sound as one, only louder, and a few of them clip.
+constexpr Uint64 kShortestRepeatMilliseconds = 40;
 
 /// The music is mixed as a chunk too, which loops without a gap.
 class MixerOutput : public AudioOutput {
@@ -29,7 +31,13 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void PlayEffect(const std::string& file) override { Mix_PlayChannel(kAnyChannel, ChunkOf(file), 0); }
+    void PlayEffect(const std::string& file) override {
+        Mix_Chunk* const chunk = ChunkOf(file);
+        Uint64& next_start = next_starts_[chunk];
+        if (SDL_GetTicks64() < next_start) return;
+        Mix_PlayChannel(kAnyChannel, chunk, 0);
+        next_start = SDL_GetTicks64() + kShortestRepeatMilliseconds;
+    }
 
     void PlayMusic(const std::string& file) override {
         Mix_HaltChannel(kMusicChannel);
@@ -46,6 +54,7 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, SdlDeleter<Mix_FreeChunk>>> chunks_;
+    std::map<const Mix_Chunk*, Uint64> next_starts_;
 };
 
 /// Discards whatever is written to standard error while it lives.

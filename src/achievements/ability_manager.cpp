@@ -7,8 +7,7 @@
 #include "achievements/icon.h"
 #include "achievements/rules.h"
 #include "achievements/specials.h"
-#include "services/messenger.h"
-#include "shell/logo_scene.h"
+#include "shell/chosen_save.h"
 
 std::vector<std::unique_ptr<AbilityManager::Ability>> AbilityManager::Abilitys;
 
@@ -68,12 +67,7 @@ void AbilityManager::Load() {
         ability.Icon = AchievementIcon(ability.Tier(), ability.IconState);
     }
 
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: LoadDataFromLocal(); break;
-        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
-        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
-        default: break;
-    }
+    LoadChosenSave(*this);
     slot_.emplace(Instance, this);
 }
 

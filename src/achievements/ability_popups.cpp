@@ -8,6 +8,7 @@
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "shell/analytics_manager.h"
 #include "shell/theme.h"
@@ -42,20 +43,18 @@ constexpr Rect kOnlyButton = OnCard({178, 290, 195, 70});
 constexpr Rect kLeftButton = OnCard({54, 290, 195, 70});
 constexpr Rect kRightButton = OnCard({303, 290, 195, 70});
 
-constexpr Color kLockedIcon{0.5f, 0.5f, 0.5f, 1};
 constexpr TextStyle kName{.size = 35, .color = kDarkTextColor, .align = kCentre, .wrap = false};
 constexpr TextStyle kExplanation = kPanelText.Sized(30).Aligned(kTopLeft);
 constexpr TextStyle kFigure = kCaption.Sized(30).Unwrapped();
 
 const gui::ButtonStyle nodeButton = Buy_Money_Button_Img.Sized(30);
 const gui::ButtonStyle nodeBuyButton = ButtonStyleOf("UI/Ability/buy");
-const Picture kDottedLine{"UI/dotted_line"};
 
 void DrawCard(const AbilityManager::Ability& ability) {
     gui::Texture(kCard, kPanel);
     gui::Label(OnCard({24, 0, 504, 100}), ability.name, kName);
-    gui::Texture(OnCard({24, 94, 504, 4}), kDottedLine);
-    gui::Texture(kIcon, ability.Icon, ability.isComplete() ? kWhite : kLockedIcon);
+    gui::Texture(OnCard({24, 94, 504, 4}), Dotted_Line);
+    gui::Texture(kIcon, ability.Icon, ability.isComplete() ? kWhite : kHalfBright);
     gui::Label(OnCard({160, 110, 372, 162}),
                fmt::format("해금조건 : {}\n\n보유효과 : {}", ability.explain_get, ability.explain_ability),
                kExplanation);
@@ -114,10 +113,10 @@ void AbilityUI::ClosePopup() {
 
 void AbilityUI::OfferForGems(Ability& ability) {
     const char* price = kOffers.at(ability.Tier()).gems;
-    if (moneymanager::CompareStr(moneymanager::Jam, price)) {
+    if (moneymanager::HasJam(price)) {
         UI->SetJamUsePopup([this, &ability] { Buy(ability); }, price, "", true);
     } else {
-        UI->SetMessage("보석이 부족합니다.", {}, true);
+        Refuse("보석이 부족합니다.");
     }
 }
 

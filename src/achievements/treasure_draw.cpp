@@ -67,10 +67,7 @@ Routine AbilityUI::RequestSlotAD(int tier) {
         StartRoutine(SlotStart(tier));
     };
     // The reward is set only now: a late reply must not take over a video that was started for something else.
-    const auto play = [this, draw] {
-        mAdsManager::OnGetRewardCallback = WhileAlive(draw);
-        mAdsManager::ShowAds();
-    };
+    const auto play = [this, draw] { mAdsManager::ShowAds(WhileAlive(draw)); };
     UI->SetJamUsePopup(play, "", "지금 광고를 보시면 보물을 얻을 수 있습니다!\n광고를 보시겠습니까?", true);
 }
 

@@ -38,7 +38,7 @@ void LayOver(json& defaults, const json& changes, const std::string& prefix) {
 }
 
 bool IsNameCharacter(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    return IsAlphanumericOr(c, "-_");
 }
 
 /// Takes the values out of the merged settings, checking each.

@@ -1,6 +1,5 @@
 #include "bonusgames/rullet_point_manager.h"
 
-#include "economy/moneymanager.h"
 #include "shell/play_info_manager.h"
 #include "shell/theme.h"
 
@@ -34,7 +33,7 @@ RulletPointManager::RulletPointManager()
 void RulletPointManager::Update() {
     if (PointObjRoot.Update()) {
         DisappearSound.Play();
-        PlayInfoManager::RulletPoint = moneymanager::AddNumString(PlayInfoManager::RulletPoint, kWingGemsPerCatch);
+        PlayInfoManager::AddWingGems(kWingGemsPerCatch);
         WarningText.active = false;
     }
     if (!IsOnObject()) return;

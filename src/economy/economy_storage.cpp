@@ -8,16 +8,14 @@
 #include "playfield/builder.h"
 #include "playfield/charactercontrol.h"
 #include "services/messenger.h"
+#include "shell/chosen_save.h"
 #include "shell/combined_save.h"
 #include "shell/game_manager.h"
-#include "shell/logo_scene.h"
 #include "shell/network_constant.h"
 #include "shell/nuvra_manager.h"
 #include "social/rank_war_info_manager.h"
 
 namespace {
-
-constexpr std::string_view kRankWarFilePrefix = "/RankWar2Data";
 
 void OpenFile() {
     moneymanager::SaveDataPath = SaveFile::Open(moneymanager::kSaveFilePrefix, Messenger::user_info.user_id);
@@ -47,15 +45,7 @@ void moneymanager::Load() {
     if (Menu3_Nodes.empty()) Menu3_Nodes = GemItemTable();
 
     if (NetworkConstant::isRankWarScene()) return LoadDataForRankWar();
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: LoadDataFromFile(); break;
-        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
-        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
-    }
-}
-
-void moneymanager::OnFocus(bool /*focused*/) {
-    SaveDate();
+    LoadChosenSave(*this);
 }
 
 void moneymanager::SaveDate() {
@@ -103,9 +93,8 @@ void moneymanager::LoadDataForRankWar() {
         if (parts.Next().Text() != RankWarInfoManager::WarCount) return SetZeroForRankWar();
         ReadRecord(WithoutOwnerId(parts.Next().Text()));
     };
-    if (!WasRead(SaveFile::Load(SaveFile::Open(kRankWarFilePrefix, Messenger::user_info.user_id), parse))) {
-        SetZeroForRankWar();
-    }
+    const std::string path = SaveFile::Open(NetworkConstant::kRankWarFilePrefix, Messenger::user_info.user_id);
+    if (!WasRead(SaveFile::Load(path, parse))) SetZeroForRankWar();
 }
 
 std::string moneymanager::GetSaveKey() {

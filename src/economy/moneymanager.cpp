@@ -11,17 +11,13 @@
 #include "engine/text.h"
 #include "playfield/builder.h"
 #include "playfield/charactercontrol.h"
+#include "playfield/fever_timing.h"
 #include "shell/play_info_manager.h"
 #include "social/rank_war_info_manager.h"
 
 namespace {
 
 constexpr float kTapWindowSeconds = 1;
-
-// A fever pays this many seconds of income, in ticks.
-constexpr float kFeverIncomeSeconds = 300;
-constexpr float kFeverTicks = 15;
-constexpr float kFeverTickSeconds = 0.3f;
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void moneymanager::AddMPS_By_Click_Start() {
 
 void moneymanager::AddMps_Fever_Start() {
     addmps_by_fever =
-        GetMPS() * (AbilityManager::AddFevermoney * kFeverIncomeSeconds / kFeverTicks / kFeverTickSeconds);
+        GetMPS() * (AbilityManager::AddFevermoney * kFeverIncomeSeconds / kFeverPayments / kFeverPaymentSeconds);
 }
 
 void moneymanager::SetMPG() {
@@ -93,11 +89,7 @@ void moneymanager::SetMPG() {
     while (row + 1 < Menu2_Nodes.size() && Menu2_Nodes[row + 1].level != 0) ++row;
 
     const Price_Node& wand = Menu2_Nodes[row];
-    switch (wand.level) {
-        case 1: money_per_get = wand.state; break;
-        case 2: money_per_get = wand.state * 2; break;
-        case 3: money_per_get = wand.state * 5; break;
-    }
+    if (wand.level > 0) money_per_get = wand.PerTouchAt(wand.level);
 }
 
 int moneymanager::GetScore() {

@@ -20,11 +20,13 @@ public:
     static constexpr int kWandCount = 550;
     /// The item number of Menu3_Nodes[0].
     static constexpr int kFirstGemItem = 9;
+    /// The money bomb pays the income of three hours.
+    static constexpr float kMoneyBombSeconds = 10800;
     static constexpr std::string_view kSaveFilePrefix = "/SaveData";
 
     void Load() override;
     void Update() override;
-    void OnFocus(bool focused) override;
+    void OnFocus(bool /*focused*/) override { SaveDate(); }
 
     // Digit strings: exact whole numbers of any length, for gems, wing gems and passes.
     /// An empty operand counts as "0".
@@ -63,6 +65,7 @@ public:
 
     // Gems.
     static const std::string& GetJam() { return Jam; }
+    static bool HasJam(std::string_view digits) { return CompareStr(Jam, digits); }
     static void AddJam(std::string_view digits);
     /// Adds the amount's leading digits.
     static void AddJam(Money amount) { AddJam(amount.number()); }
@@ -128,6 +131,7 @@ public:
     static bool LoadData(std::string_view record);
     static void SaveDate();
     static void LoadDataFromFile();
+    static void LoadDataFromLocal() { LoadDataFromFile(); }
     static void LoadDataFromServer();
     static void LoadDataFromNuvra(const std::optional<std::string>& private_data);
     /// The ranking-war scene plays on a file of its own.

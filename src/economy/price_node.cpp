@@ -1,10 +1,13 @@
 #include "economy/price_node.h"
 
+#include <array>
 #include <utility>
 
 namespace {
 
 constexpr float kPotionGrowth = 1.3f;
+/// By level, from the first.
+constexpr std::array<float, Price_Node::kMaxWandLevel> kWandFactors{1, 2, 5};
 
 }  // namespace
 
@@ -30,7 +33,7 @@ void Price_Node::SetLevel(int new_level, bool isMenu1) {
 void Price_Node::SetPrice10() {
     price_10 = price;
     Money next_price = price;
-    for (int reached = level + 1; reached < level + 10 && reached <= kMaxPotionLevel; ++reached) {
+    for (int reached = level + 1; reached < level + kPackSize && reached <= kMaxPotionLevel; ++reached) {
         if (reached <= kLastGrowingPotionLevel) next_price.MulMoney(kPotionGrowth);
         price_10.AddMoney(next_price);
     }
@@ -39,4 +42,8 @@ void Price_Node::SetPrice10() {
 void Price_Node::SetZero() {
     level = level_root;
     price = price_root;
+}
+
+Money Price_Node::PerTouchAt(int wand_level) const {
+    return state * kWandFactors[std::clamp(wand_level, 1, kMaxWandLevel) - 1];
 }

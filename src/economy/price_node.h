@@ -9,6 +9,8 @@ struct Price_Node {
     static constexpr int kMaxPotionLevel = 999;
     /// A potion's price grows by 30 % a level up to here and is flat beyond.
     static constexpr int kLastGrowingPotionLevel = 70;
+    /// The levels of a potion that are sold together.
+    static constexpr int kPackSize = 10;
     static constexpr int kMaxWandLevel = 3;
 
     Price_Node(std::string name, Money price, Money state, int level = 0);
@@ -23,6 +25,9 @@ struct Price_Node {
     void SetPrice10();
     /// Back to the root level and the root price; `price_10` stays.
     void SetZero();
+
+    /// What a wand pays per touch at a level. One that is not yet bought shows its first level.
+    Money PerTouchAt(int wand_level) const;
 
     std::string name;
     Money price_root;

@@ -7,6 +7,7 @@
 #include "economy/moneymanager.h"
 #include "economy/save_file.h"
 #include "engine/clock.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/support_obj_manager.h"
@@ -15,20 +16,13 @@
 
 namespace {
 
-constexpr int kPackSize = 10;
-constexpr const char* kShortOfMoney = "금액이 부족합니다.";
-
-void Refuse(const std::string& reason) {
-    ingameUI::Instance->SetMessage(reason, {}, true);
-}
-
 void AnnouncePurchase(const Price_Node& item, const Picture& icon) {
     ingameUI::Instance->SetMessage(item.name + "구입!", icon);
 }
 
 /// A pack never takes a potion to its last level.
 bool HasRoomFor(const Price_Node& potion, bool pack) {
-    return potion.level + (pack ? kPackSize : 0) < Price_Node::kMaxPotionLevel;
+    return potion.level + (pack ? Price_Node::kPackSize : 0) < Price_Node::kMaxPotionLevel;
 }
 
 bool CanAffordPotion(int row, bool pack) {
@@ -38,7 +32,7 @@ bool CanAffordPotion(int row, bool pack) {
 void SellPotion(int row, bool pack) {
     Price_Node& potion = moneymanager::Menu1_Nodes.at(row);
     moneymanager::SubMoney(moneymanager::PotionCost(row, pack));
-    for (int left = pack ? kPackSize : 1; left > 0; --left) {
+    for (int left = pack ? Price_Node::kPackSize : 1; left > 0; --left) {
         if (++potion.level <= Price_Node::kLastGrowingPotionLevel) potion.SetPriceOnce(true);
         moneymanager::AddMPS(potion.state);
     }
@@ -74,8 +68,8 @@ constexpr std::array kGemEffects{
               AnalyticsManager::onBuyMenu3_ThousandCash},
     GemEffect{[] { moneymanager::AddMPS(moneymanager::GetRootMPS()); }, "초당 증가금 2배!!",
               AnalyticsManager::onBuyMenu3_DoublePotion},
-    GemEffect{[] { moneymanager::AddMoney(moneymanager::GetRootMPS() * 10800); }, "초당 증가금의\n10800배의 돈폭탄!!",
-              AnalyticsManager::onBuyMenu3_MoneyBomb},
+    GemEffect{[] { moneymanager::AddMoney(moneymanager::GetRootMPS() * moneymanager::kMoneyBombSeconds); },
+              "초당 증가금의\n10800배의 돈폭탄!!", AnalyticsManager::onBuyMenu3_MoneyBomb},
     GemEffect{FillSupportObjects, "손가락 최대치 활성화!", AnalyticsManager::onBuyMenu3_FingerActive},
 };
 
@@ -114,7 +108,7 @@ void moneymanager::BuyMenu1Infinity(int row) {
 void moneymanager::BuyMenu2(int row) {
     Price_Node& wand = Menu2_Nodes.at(row);
     if (row > 0 && Menu2_Nodes[row - 1].level != Price_Node::kMaxWandLevel) {
-        return Refuse("전단계 마법봉을\n강화하세요.");
+        return Refuse(kEarlierWandFirst);
     }
     const Money cost = WandCost(row);
     if (total_money < cost) return Refuse(kShortOfMoney);
@@ -144,7 +138,7 @@ void moneymanager::BuyMenu3(int item_number) {
     const std::string price = Menu3_Nodes.at(item_number - kFirstGemItem).price.number();
     if (item_number == kFingerItem && SupportObjManager::isMaxActive()) {
         Refuse("이미 손가락이 최대치입니다.");
-    } else if (!CompareStr(Jam, price)) {
+    } else if (!HasJam(price)) {
         Refuse("보석이 부족합니다.");
     } else {
         const GemEffect& effect = kGemEffects[item_number - kFirstGemItem];

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <cctype>
 #include <set>
 #include <utility>
 
 #include "engine/crypto.h"
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -19,19 +19,6 @@ int open_batches = 0;
 /// Encrypted, by path.
 std::map<std::string, std::string> batched_files;
 
-/// Ids come from outside. Escaping, unlike dropping, keeps different ids in different files.
-std::string EscapeForFileName(std::string_view user_id) {
-    std::string name;
-    for (const unsigned char character : user_id) {
-        if ((character < 0x80 && std::isalnum(character)) || character == '-' || character == '_') {
-            name += static_cast<char>(character);
-        } else {
-            name += fmt::format("%{:02X}", character);
-        }
-    }
-    return name;
-}
-
 }  // namespace
 
 void SaveFile::SetCipher(std::string key, std::string iv) {
@@ -40,7 +27,8 @@ void SaveFile::SetCipher(std::string key, std::string iv) {
 }
 
 std::string SaveFile::PathOf(std::string_view prefix, std::string_view user_id) {
-    return fmt::format("{}{}{}", Files::DataFolder(), prefix, EscapeForFileName(user_id));
+    // Ids come from outside. Escaping, unlike dropping, keeps different ids in different files.
+    return fmt::format("{}{}{}", Files::DataFolder(), prefix, PercentEncode(user_id, "-_"));
 }
 
 std::optional<std::string> SaveFile::Read(const std::string& path) {
@@ -49,7 +37,7 @@ std::optional<std::string> SaveFile::Read(const std::string& path) {
 }
 
 std::string SaveFile::Open(std::string_view prefix, std::string_view user_id) {
-    const std::string path = PathOf(prefix, user_id);
+    std::string path = PathOf(prefix, user_id);
     // Here and not in Load, because an owner that loads from another source overwrites the file unseen.
     if (Files::Exists(path) && !Read(path)) Files::KeepDamagedCopy(path);
     open_paths.insert(path);

@@ -1,20 +1,7 @@
 #include "engine/http.h"
 
 #include <fmt/core.h>
-
-namespace {
-
-std::string PercentEncode(std::string_view text) {
-    std::string encoded;
-    for (const char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                           std::string_view("-._~").find(c) != std::string_view::npos;
-        encoded += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
-    }
-    return encoded;
-}
-
-}  // namespace
+#include "engine/text.h"
 
 HttpRequest HttpRequest::Get(std::string url) {
     return {std::move(url), std::nullopt, ""};
@@ -32,7 +19,9 @@ HttpRequest HttpRequest::PostForm(std::string url,
 }
 
 void HttpRequest::AddField(std::string_view name, std::string_view value) {
-    *body += fmt::format("{}{}={}", body->empty() ? "" : "&", PercentEncode(name), PercentEncode(value));
+    constexpr std::string_view kUnreserved = "-._~";
+    *body += fmt::format("{}{}={}", body->empty() ? "" : "&", PercentEncode(name, kUnreserved),
+                         PercentEncode(value, kUnreserved));
 }
 
 Task<HttpResponse> HttpClient::Fetch(HttpRequest request) {

@@ -74,6 +74,20 @@ std::string ToLowerAscii(std::string_view text) {
     return lower;
 }
 
+bool IsAlphanumericOr(char character, std::string_view others) {
+    const auto within = [character](char first, char last) { return character >= first && character <= last; };
+    return within('a', 'z') || within('A', 'Z') || within('0', '9') || others.find(character) != std::string_view::npos;
+}
+
+std::string PercentEncode(std::string_view text, std::string_view spared) {
+    std::string encoded;
+    for (const char c : text) {
+        encoded +=
+            IsAlphanumericOr(c, spared) ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
 bool IsDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }

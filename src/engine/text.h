@@ -21,6 +21,11 @@ std::optional<std::string_view> After(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
 std::string ToLowerAscii(std::string_view text);
 
+/// An ASCII letter or digit, or one of `others`.
+bool IsAlphanumericOr(char character, std::string_view others);
+/// Writes every byte as "%XX" but ASCII letters, digits and those in `spared`.
+std::string PercentEncode(std::string_view text, std::string_view spared);
+
 /// True for one or more of '0'..'9' and nothing else.
 bool IsDigits(std::string_view text);
 

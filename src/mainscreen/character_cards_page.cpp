@@ -5,6 +5,8 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "mainscreen/character_facts.h"
+#include "mainscreen/character_upgrades.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
@@ -18,9 +20,6 @@ namespace {
 
 using MenuState = ingameUI::MenuState;
 
-constexpr int kCardCount = charactercontrol::kSlotCount + 1;
-/// The cat's errand gets no shorter beyond this level.
-constexpr int kMaxCatLevel = 100;
 constexpr const char* kLevelUpPrice = "10";
 
 constexpr TextStyle kCardText = kShopText.Sized(20);
@@ -29,43 +28,28 @@ const Picture Menu2_Char_Gift_Deco{"UI/card_gift"};
 
 // Purchases.
 
-void Announce(const std::string& news, int card) {
-    ingameUI::Instance->SetMessage(news, Menu2_Characters(card), false, 223, 270);
-}
-
-void SaveCharacters() {
-    moneymanager::SaveDate();
-    charactercontrol::SaveData();
-}
-
 void OfferClone(int card) {
-    const int clones = card == 0 ? charactercontrol::GetMainCloneCount() : charactercontrol::GetSubCloneLevel(card - 1);
-    if (clones >= charactercontrol::kMaxClones) return Refuse("더이상 복제할 수 없습니다.");
-    OfferForGems(charactercontrol::GetSubClonePrice(card), [card] {
-        charactercontrol::Instance->BuySubClone(card);
-        Announce("캐릭터 복제!", card);
-        SaveCharacters();
-    });
+    if (charactercontrol::GetCloneCount(card) >= charactercontrol::kMaxClones)
+        return Refuse("더이상 복제할 수 없습니다.");
+    OfferForGems(charactercontrol::GetSubClonePrice(card), [card] { GrantClone(card); });
 }
 
 void OfferLevelUp(int card) {
     OfferForGems(kLevelUpPrice, [card] {
-        charactercontrol::BuySubLevel(card - 1);
-        Announce("캐릭터 레벨 업!", card);
+        GrantLevel(card);
         AnalyticsManager::onBuyCharacterLevel();
-        SaveCharacters();
         ingameUI::Instance->BuyCharLevel_timer = 0;
     });
 }
 
 void Unlock(int card) {
     charactercontrol::Instance->BuySubRod(card - 1);
-    Announce("캐릭터 개방!", card);
+    AnnounceCharacter("캐릭터 개방!", card);
     AnalyticsManager::onBuyCharacter();
 }
 
 void UnlockForMoney(int card, Money price) {
-    if (moneymanager::GetMoney() < price) return Refuse("금액이 부족합니다.");
+    if (moneymanager::GetMoney() < price) return Refuse(kShortOfMoney);
     moneymanager::SubMoney(price);
     Unlock(card);
 }
@@ -80,13 +64,12 @@ public:
             gui::Texture(Box(), Menu2_Char_Gift_Deco);
             DrawSeparator(Box());
         } else {
-            DrawRow(Box(), card_, card_ < kCardCount - 1);
+            DrawRow(Box(), card_, card_ < charactercontrol::kCardCount - 1);
         }
         gui::Texture({4, y_ + 14, 170, 220}, Menu2_Characters(card_));
         if (card_ == 0) return DrawMainCharacter();
 
-        const bool is_owned = charactercontrol::GetSubRodLevel(slot_) != charactercontrol::kNotOwned &&
-                              charactercontrol::IsSubShown(slot_);
+        const bool is_owned = charactercontrol::IsSubOwned(slot_) && charactercontrol::IsSubShown(slot_);
         if (!is_owned) {
             DrawLocked();
         } else if (slot_ == charactercontrol::kCatSlot) {
@@ -116,7 +99,7 @@ private:
 
     void DrawSubCharacter() const {
         const WandProgress wand = WandProgress::OfCard(card_);
-        DrawWandInHand(WandIncome(wand.row, wand.level), 20, 255);
+        DrawWandInHand(moneymanager::Menu2_Nodes[wand.row].PerTouchAt(wand.level), 20, 255);
         if (const CharacterFacts& facts = CharacterFacts::Of(slot_); facts.effect_line) {
             gui::Label({180, y_ + 155, 450, 30}, facts.effect_line(), kCardText.Sized(facts.effect_font_size));
         }
@@ -139,7 +122,7 @@ private:
         const float minutes = charactercontrol::GetSubBonusItemReceiveTime() / 60;
         gui::Label(Line(0), "고양이님에게 맡겨달라냥!", kCardText);
         gui::Label(Line(1), fmt::format("아이템 획득 소요시간 : {}분", FormatGeneral(minutes)), kCardText);
-        DrawLevel(kMaxCatLevel);
+        DrawLevel(charactercontrol::kMaxCatLevel);
         gui::Label({180, y_ + 155, 445, 90},
                    "고양이에게 부탁하면 여러가지 아이템 중 하나를 물어와줍니다! 무엇을 가져와줄까요??",
                    kPanelText.Sized(16).Aligned(kTopLeft));
@@ -150,7 +133,7 @@ private:
                 ui_.StartRoutine(ui_.RequestReceiveItem());
             }
         }
-        LevelUpButton(kMaxCatLevel);
+        LevelUpButton(charactercontrol::kMaxCatLevel);
     }
 
     void DrawLocked() const {
@@ -239,7 +222,7 @@ void ingameUI::GUI_Menu2_Sub() {
     if (PageFrame("마법봉 강화점")) SetMenuOff();
     DrawGemBalance(kCaption.Unwrapped());
     const gui::Group content(kPageContent);
-    for (const int card : menu2_sub.VisibleRows(kCardCount, kShopRowHeight, kPageContent.height)) {
+    for (const int card : menu2_sub.VisibleRows(charactercontrol::kCardCount, kShopRowHeight, kPageContent.height)) {
         Card(*this, card, menu2_sub.RowTop(card, kShopRowHeight)).Draw();
     }
 }

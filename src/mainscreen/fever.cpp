@@ -13,7 +13,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/cloud.h"
-#include "playfield/field_layout.h"
+#include "playfield/fever_timing.h"
 #include "playfield/moneyapear.h"
 #include "services/messenger.h"
 #include "shell/ads_manager.h"
@@ -67,8 +67,7 @@ void ingameUI::OfferFeverBooster() {
     };
     const auto watch_video = [this, &rain, boost] {
         rain.FeverAdBooster = moneyapear::kBoosterPending;
-        mAdsManager::OnGetRewardCallback = WhileAlive(boost);
-        if (!mAdsManager::ShowAds()) rain.FeverAdBooster = 1;
+        if (!mAdsManager::ShowAds(WhileAlive(boost))) rain.FeverAdBooster = 1;
     };
     SetJamUsePopup(
         watch_video, "",

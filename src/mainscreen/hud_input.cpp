@@ -52,8 +52,7 @@ void ingameUI::UpdateIdleMode() {
 
 void ingameUI::UpdateHud() {
     hud->ButtonFrontBG.active = !isMenuChangeable();
-    hud->CharacterCatButton.active =
-        charactercontrol::GetSubRodLevel(charactercontrol::kCatSlot) != charactercontrol::kNotOwned;
+    hud->CharacterCatButton.active = charactercontrol::IsSubOwned(charactercontrol::kCatSlot);
     PollBar();
     PollFieldButtons();
 

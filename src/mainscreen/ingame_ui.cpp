@@ -113,15 +113,3 @@ void ingameUI::GUI_MenuBlackout() const {
     Shade(Hud::kBar);
     gui::Texture({bank->SlideX(), 135, 60, 850}, kTabsShade, kWhite.WithAlpha(0.5f));
 }
-
-void ingameUI::OnPause(bool /*paused*/) {
-    SaveData();
-}
-
-void ingameUI::OnFocus(bool /*focused*/) {
-    SaveData();
-}
-
-void ingameUI::OnQuit() {
-    SaveData();
-}

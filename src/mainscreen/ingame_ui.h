@@ -66,9 +66,9 @@ public:
     void Start() override;
     void Update() override;
     void OnGui() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
-    void OnQuit() override;
+    void OnPause(bool /*paused*/) override { SaveData(); }
+    void OnFocus(bool /*focused*/) override { SaveData(); }
+    void OnQuit() override { SaveData(); }
 
     // The scene around it, set in Load.
 
@@ -288,6 +288,9 @@ public:
     std::vector<GiftEntry> GiftBox_List;
 
 private:
+    /// The gift box's status while a request is out.
+    static constexpr std::string_view kGiftBoxWait = "잠시 기다려주십시오";
+
     bool IsPanelOrPopupOpen() const;
     bool IsGiftBoxWaiting() const;
 

@@ -16,6 +16,7 @@ constexpr int kGemShopPictureCount = 14;
 /// The pictures `make(0)` to `make(count - 1)`.
 std::vector<Picture> Collect(int count, Picture (*make)(int index)) {
     std::vector<Picture> pictures;
+    pictures.reserve(count);
     for (int index = 0; index < count; ++index) pictures.push_back(make(index));
     return pictures;
 }

@@ -13,20 +13,13 @@
 #include "shell/ingame_message_ui.h"
 #include "social/nuvra_ui.h"
 
-namespace {
-
-/// The money bomb pays three hours of income.
-constexpr float kMoneyBombSeconds = 10800;
-
-}  // namespace
-
 bool ingameUI::IsPanelOrPopupOpen() const {
     return isOnPopup() || bank->isOnUI() || ability->isOnUI() || builder->isOnUI() || rulletpoint->IsOnObject() ||
            bingo->isOnUI() || minigame->isOnUI();
 }
 
 bool ingameUI::IsGiftBoxWaiting() const {
-    return Option_Restore_Message == "잠시 기다려주십시오";
+    return Option_Restore_Message == kGiftBoxWait;
 }
 
 bool ingameUI::isOnMenu() const {
@@ -79,7 +72,7 @@ void ingameUI::OpenMenu3() {
 
 void ingameUI::RefreshMenu3Texts() {
     Menu3_MPS_Pow = moneymanager::GetRootMPS().ToWon();
-    Menu3_Moneybomb_Pow = (moneymanager::GetRootMPS() * kMoneyBombSeconds).ToWon();
+    Menu3_Moneybomb_Pow = (moneymanager::GetRootMPS() * moneymanager::kMoneyBombSeconds).ToWon();
 }
 
 void ingameUI::OpenNotice() {

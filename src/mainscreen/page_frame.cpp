@@ -7,7 +7,6 @@ namespace {
 constexpr TextStyle kTitle = kCaption.Sized(35).Aligned(kTopCentre).Unwrapped();
 /// A sliver of the play field would show here.
 constexpr Rect kGapAboveBar{0, kPage.Bottom(), kPage.width, Hud::kBar.y - kPage.Bottom()};
-constexpr float kPanelRim = 12;
 
 }  // namespace
 
@@ -16,7 +15,7 @@ bool PageFrame(std::string_view title, const Picture& backdrop, Color title_colo
     gui::Texture(kPage, backdrop);
     Shade(kGapAboveBar, 0.85f);
     gui::Label({76, 178, 488, 50}, title, kTitle.Colored(title_color));
-    return gui::Button({570, 165, 61, 65}, "", Exit_Button_Img);
+    return gui::Button(kPageCloseButton, "", Exit_Button_Img);
 }
 
 void DialogFrame(Rect face) {

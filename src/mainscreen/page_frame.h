@@ -10,12 +10,12 @@
 //     gui::Group content(kPageContent);
 
 inline constexpr Rect kPage{0, 143, 640, 871};
+inline constexpr Rect kPageCloseButton{570, 165, 61, 65};
 /// The page below its title band.
 inline constexpr Rect kPageContent{0, 240, 640, 762};
 
 inline const Picture Menu_BG{"UI/page"};
 inline const Picture VIP_BG{"UI/page_vip"};
-inline const Picture Dotted_Line{"UI/dotted_line"};
 
 /// Draws the backdrop, through which no press passes, the title and the close button. True when that is pressed.
 [[nodiscard]] bool PageFrame(std::string_view title, const Picture& backdrop = Menu_BG, Color title_color = kWhite);

@@ -113,7 +113,7 @@ void ingameUI::GUI_UseJam() {
     }
 
     if (isUseJamPopup_Selectable ? PopupButton(kLeft, 598, "예") : PopupButton(kMiddle, 598, "확인")) {
-        // A copy runs, because a callback that closes the pages drops the original.
+        // A copy runs, because a callback that closes the pages drops the stored one.
         const OnUseJamItemBuyDelegate callback = OnUseJamCallback;
         callback();
         OnUseJamCallback = nullptr;

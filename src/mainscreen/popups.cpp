@@ -24,7 +24,7 @@ bool MayChangeNickname(DateTime today) {
 /// What is wrong with a nickname; empty when nothing is.
 std::string NicknameFault(std::string_view nickname) {
     if (Utf16Length(nickname) > kLongestNickname) return "닉네임은 10자 이하로 해주세요.";
-    if (nickname.empty() || nickname == "미지정") return "닉네임을 입력해주세요.";
+    if (nickname.empty() || nickname == NetworkConstant::kNoNickname) return "닉네임을 입력해주세요.";
     return "";
 }
 

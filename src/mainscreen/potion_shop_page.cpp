@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kPackSize = 10;
-
 const gui::ButtonStyle kBuyButton = [] {
     gui::ButtonStyle style = Buy_Money_Button_Img.Sized(18);
     style.text = style.text.Unwrapped();
@@ -29,7 +27,7 @@ void DrawBuyButtons(int row, float y) {
         moneymanager::BuyMenu1(row, false);
         AbilityManager::OnBuyItem();
     }
-    if (potion.level + kPackSize < Price_Node::kMaxPotionLevel &&
+    if (potion.level + Price_Node::kPackSize < Price_Node::kMaxPotionLevel &&
         offers({190, y + 82, 210, 71}, "+10 : " + moneymanager::PotionCost(row, true).ToWon())) {
         moneymanager::BuyMenu1(row, true);
         AbilityManager::OnBuyItem();

@@ -1,7 +1,6 @@
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
-#include "mainscreen/shop_parts.h"
 #include "shell/links.h"
 
 namespace {

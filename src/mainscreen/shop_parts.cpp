@@ -3,8 +3,6 @@
 #include <array>
 
 #include "economy/moneymanager.h"
-#include "mainscreen/ingame_ui.h"
-#include "mainscreen/page_frame.h"
 
 namespace {
 
@@ -46,17 +44,4 @@ void DrawGemCounter(std::string_view text) {
 void RowArrows(int& row, int row_count) {
     if (gui::Button({70, 550, 150, 100}, "", kPreviousButton)) row = std::max(row - 1, 0);
     if (gui::Button({420, 550, 150, 100}, "", kNextButton)) row = std::min(row + 1, row_count - 1);
-}
-
-void Refuse(const std::string& reason) {
-    ingameUI::Instance->SetMessage(reason, {}, true);
-}
-
-void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question) {
-    if (!moneymanager::CompareStr(moneymanager::GetJam(), price)) return Refuse("잼이 부족합니다.");
-    const auto buy = [price, deliver = std::move(deliver)] {
-        moneymanager::SubJam(price);
-        deliver();
-    };
-    ingameUI::Instance->SetJamUsePopup(buy, price, std::move(question), true);
 }

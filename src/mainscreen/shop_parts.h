@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,6 @@ inline constexpr TextStyle kShopText = kPanelText.Aligned(kTopLeft).Unwrapped();
 
 /// A gem balance. The rim keeps it readable on the dark title band.
 inline constexpr TextStyle kGemText{.size = 25, .color = kMagenta, .wrap = false, .outline = kWhite};
-
-/// The tint of what is switched off or not yet earned.
-inline constexpr Color kHalfBright{0.5f, 0.5f, 0.5f, 1};
 
 /// A button whose owner plays a sound of its own.
 inline gui::ButtonStyle SilentButtonOf(const std::string& path) {
@@ -43,10 +39,3 @@ void DrawGemCounter(std::string_view text);
 
 /// In low-quality mode the potion and wand shops show one row at a time, and these arrows turn to the others.
 void RowArrows(int& row, int row_count);
-
-/// Tells the player why not, in the floating message.
-void Refuse(const std::string& reason);
-
-/// Asks whether to spend `price` gems, with `question` or in the usual words. On yes it takes them and calls `deliver`.
-/// With too few gems it refuses instead.
-void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question = "");

@@ -4,6 +4,7 @@
 
 #include "engine/preferences.h"
 #include "engine/text.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-struct Skin {
+struct SkinChoice {
     std::string_view key;
     const gui::ButtonStyle& button;
 };
@@ -23,11 +24,11 @@ const gui::ButtonStyle Skin_Coupon_Button = ButtonStyleOf("UI/skin_coupon");
 const gui::ButtonStyle Skin_Fruit_Button = ButtonStyleOf("UI/skin_fruit");
 const gui::ButtonStyle Skin_Flower_Button = ButtonStyleOf("UI/skin_flower");
 
-const std::array kSkins{
-    Skin{charactercontrol::Skinset_Money, Skin_Money_Button},
-    Skin{charactercontrol::Skinset_Coupon, Skin_Coupon_Button},
-    Skin{charactercontrol::Skinset_Fruit, Skin_Fruit_Button},
-    Skin{charactercontrol::Skinset_Flower, Skin_Flower_Button},
+const std::array kChoices{
+    SkinChoice{charactercontrol::Skinset_Money, Skin_Money_Button},
+    SkinChoice{charactercontrol::Skinset_Coupon, Skin_Coupon_Button},
+    SkinChoice{charactercontrol::Skinset_Fruit, Skin_Fruit_Button},
+    SkinChoice{charactercontrol::Skinset_Flower, Skin_Flower_Button},
 };
 
 const Picture kAutoTouchPicture{"Field/auto_touch_0"};
@@ -135,7 +136,7 @@ void DrawAutoTouchShop() {
 void ingameUI::GUI_Skin() {
     if (PageFrame("스킨")) SetMenuOff();
     gui::Label({30, 262, 580, 50}, "하늘에서 떨어질 것을 골라보세요!", kPanelText.Sized(25));
-    for (float x = 40; const Skin& skin : kSkins) {
+    for (float x = 40; const SkinChoice& skin : kChoices) {
         if (gui::Button({x, 328, 125, 125}, "", skin.button)) {
             Preferences::SetString(charactercontrol::SkinSaveKey, skin.key);
             Character->SkinChange(skin.key);

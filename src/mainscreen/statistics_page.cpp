@@ -66,7 +66,7 @@ std::string WealthColumn() {
         "- 손가락 속도 증가율 : +{}%\n"
         "- 황금돈 출현확률 : {}%\n",
         moneymanager::GetMoney().ToWon(), moneymanager::GetMPS().ToWon(), moneymanager::GetMPG().ToWon(), potion.name,
-        wand.name, std::int64_t{Builder::Floor} * Builder::kFloorsPerLevel, moneymanager::bank_money.ToWon(),
+        wand.name, Builder::FloorsOf(Builder::Floor), moneymanager::bank_money.ToWon(),
         BonusPercent(Bonus::AddFevergauge), BonusPercent(Bonus::AddFevermoney), BonusPercent(Bonus::AddMPS),
         BonusPercent(Bonus::AddMPG), BonusPercent(Bonus::AddInterestTime), BonusPercent(Bonus::AddInterestMoney),
         BonusPercent(Bonus::AddSupportAlive), BonusPercent(Bonus::AddSupportSpeed),

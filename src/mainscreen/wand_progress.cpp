@@ -1,14 +1,11 @@
 #include "mainscreen/wand_progress.h"
 
-#include <array>
-
 #include "economy/moneymanager.h"
 #include "playfield/charactercontrol.h"
 
 namespace {
 
 constexpr int kLevels = Price_Node::kMaxWandLevel;
-constexpr std::array<float, kLevels + 1> kIncomeFactors{1, 1, 2, 5};
 
 }  // namespace
 
@@ -27,10 +24,6 @@ int WandProgress::NextRow() const {
 
 int WandProgress::LevelOf(int wand_row) const {
     return wand_row < row ? kLevels : wand_row == row ? level : 0;
-}
-
-Money WandIncome(int row, int level) {
-    return moneymanager::Menu2_Nodes[row].state * kIncomeFactors[std::clamp(level, 0, kLevels)];
 }
 
 Money SubCharacterWandCost(int row, int level) {

@@ -18,8 +18,5 @@ struct WandProgress {
     int level = 0;
 };
 
-/// What a wand pays per touch at a level. One that is not yet bought shows its first level.
-Money WandIncome(int row, int level);
-
 /// What a sub-character pays to raise a wand from `level`, with the discount.
 Money SubCharacterWandCost(int row, int level);

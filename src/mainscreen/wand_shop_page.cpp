@@ -1,5 +1,6 @@
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
@@ -26,7 +27,7 @@ public:
         gui::Label({50, texts_y, 560, 45}, wand.name, kShopText.Sized(30));
         gui::Label({50, texts_y + 45, 250, 45}, is_complete ? "LEVEL MAX" : "LEVEL " + std::to_string(level),
                    kShopText.Sized(30));
-        gui::Label({50, texts_y + 90, is_complete ? 560.f : 250.f, 40}, WandIncome(row, level).ToWon() + " / 터치",
+        gui::Label({50, texts_y + 90, is_complete ? 560.f : 250.f, 40}, wand.PerTouchAt(level).ToWon() + " / 터치",
                    kShopText.Sized(25));
         if (is_complete) return false;
 
@@ -43,7 +44,7 @@ public:
 private:
     bool BuyForSubCharacter(int row, Money cost) const {
         if (row != NextRow() || moneymanager::GetMoney() < cost) {
-            Refuse(row != NextRow() ? "전단계 마법봉을\n강화하세요." : "금액이 부족합니다.");
+            Refuse(row != NextRow() ? kEarlierWandFirst : kShortOfMoney);
             return false;
         }
         moneymanager::SubMoney(cost);

@@ -9,6 +9,7 @@
 #include "economy/save_file.h"
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/building_view.h"
 #include "playfield/charactercontrol.h"
@@ -31,16 +32,8 @@ constexpr int kPurchasesPerFrame = 10;
 
 constexpr double kScorePauseSeconds = 60;
 
-std::int64_t FloorsOf(int levels) {
-    return std::int64_t{levels} * Builder::kFloorsPerLevel;
-}
-
 Money Discounted(Money list_price) {
     return list_price * charactercontrol::GetSubBuildBonus();
-}
-
-void ShowLackOfMoney() {
-    ingameUI::Instance->SetMessage("금액이 부족합니다.", {}, true);
 }
 
 }  // namespace
@@ -134,7 +127,7 @@ bool Builder::TryBuy(Money list_price, int levels) {
 }
 
 void Builder::Build(Money list_price, int levels) {
-    if (!TryBuy(list_price, levels)) return ShowLackOfMoney();
+    if (!TryBuy(list_price, levels)) return Refuse(kShortOfMoney);
     UI->SetMessage(Discounted(list_price).ToWon() + "으로\n건물 증축!");
     SaveAfterPurchase();
 }
@@ -158,7 +151,7 @@ Routine Builder::StartBuild10000() {
     if (levels > 0) {
         UI->SetMessage(fmt::format("{}층 만큼\n건물 증축!", FloorsOf(levels)));
     } else {
-        ShowLackOfMoney();
+        Refuse(kShortOfMoney);
     }
     SaveAfterPurchase();
     view_->ShowBusy(false);

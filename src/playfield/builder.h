@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,6 @@ class Builder : public Component {
 public:
     static inline Builder* Instance = nullptr;
 
-    static constexpr int kFloorsPerLevel = 10;
-
     Builder();
     ~Builder() override;
 
@@ -30,6 +29,8 @@ public:
 
     // Levels and prices.
 
+    /// Levels as the floors that the player is told of.
+    static constexpr std::int64_t FloorsOf(int levels) { return std::int64_t{levels} * kFloorsPerLevel; }
     /// Adds levels for free. The caller saves.
     static void SetLevelUp(int levels);
     /// Derives the price from the level count if there is none yet.
@@ -70,6 +71,8 @@ public:
     DateTime RankWarPostScoreTimer;
 
 private:
+    static constexpr int kFloorsPerLevel = 10;
+
     /// Pays the discounted price and adds the levels. False when the wallet does not cover it.
     static bool TryBuy(Money list_price, int levels);
     static void SaveAfterPurchase();

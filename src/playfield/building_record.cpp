@@ -10,9 +10,9 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
 #include "services/messenger.h"
+#include "shell/chosen_save.h"
 #include "shell/combined_save.h"
 #include "shell/game_manager.h"
-#include "shell/logo_scene.h"
 #include "shell/network_constant.h"
 #include "social/rank_war_info_manager.h"
 
@@ -37,12 +37,7 @@ void Builder::Load() {
     build_price = build_price_100 = {};
     if (NetworkConstant::isRankWarScene()) return LoadDataForWar();
 
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: return LoadDataFromLocal();
-        case LogoScene::LOADSTATE_SERVER: return LoadDataFromServer();
-        case LogoScene::LOADSTATE_ForNUVRA: return LoadDataFromNuvra(Messenger::user_info.privateData);
-        default: return;
-    }
+    LoadChosenSave(*this);
 }
 
 std::string Builder::GetSaveData() {

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr Color kBusyColor{0.23f, 0.23f, 0.23f, 0.5f};
-
 /// Right of a build button's icon, and the two lines of that.
 constexpr Rect kCaptionBox{70, 5, 228, 56};
 constexpr Rect kUpperLine{70, 8, 228, 25};
@@ -58,6 +56,6 @@ void BuildingView::ShowWallet(Money wallet) {
 
 void BuildingView::ShowBusy(bool busy) {
     for (UIButton* button : {&Button_Build, &Button_Build_100, &Button_Build_10000}) {
-        button->color = busy ? kBusyColor : ScreenPicture::kNeutral;
+        button->color = busy ? kUnavailable : ScreenPicture::kNeutral;
     }
 }

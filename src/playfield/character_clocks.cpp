@@ -46,7 +46,7 @@ void charactercontrol::RecoverTimeCheck() {
         ItemReceive_Timer = now;
         NotifyOfCatsReturn(now);
     }
-    if (SubRodLevels[kTreasureSlot] != kNotOwned) {
+    if (IsSubOwned(kTreasureSlot)) {
         if (TreasureOpen_Time == kNone) TreasureOpen_Time = now;
         TreasureOpen_Timer = now;
     }
@@ -69,7 +69,7 @@ void charactercontrol::UpdateTreasure() {
 }
 
 void charactercontrol::RequestOpenTreasure() {
-    UI->SetPopup("잠시만 기다려주세요...");
+    UI->SetPopup(ingameUI::Popup_str_Wait);
     const DateTime now = Clock::Now();
     TreasureOpen_Timer = now;
     // The device's clock has the last word; when it disagrees, the popup closes and the countdown comes back.

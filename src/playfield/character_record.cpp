@@ -9,9 +9,9 @@
 #include "playfield/sub_character.h"
 #include "services/messenger.h"
 #include "shell/analytics_manager.h"
+#include "shell/chosen_save.h"
 #include "shell/combined_save.h"
 #include "shell/game_manager.h"
-#include "shell/logo_scene.h"
 #include "shell/network_constant.h"
 
 namespace {
@@ -35,14 +35,10 @@ std::string SlotList(const charactercontrol::PerSlot& wands, const charactercont
 
 void charactercontrol::SubCharactersInit() {
     SetZero();
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: LoadDataFromLocal(); break;
-        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
-        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
-    }
+    LoadChosenSave(*this);
     record_loaded_ = true;
     // A record that failed half-way may have shown some whom the fallback has taken away again.
-    for (int slot = 0; slot < kSlotCount; ++slot) SubCharacters[slot]->SetShown(SubRodLevels[slot] != kNotOwned);
+    for (int slot = 0; slot < kSlotCount; ++slot) SubCharacters[slot]->SetShown(IsSubOwned(slot));
 
     if (IsAutoTouchOn()) {
         AutoObject.active = true;
@@ -113,7 +109,7 @@ void charactercontrol::LoadAutoTouch(std::string_view part) {
 void charactercontrol::LoadSlot(int slot, std::string_view piece) {
     RecordReader fields(piece, ',');
     SubRodLevels[slot] = fields.Next().Int(kNotOwned, SubCharacter::kMaxWandLevel);
-    if (SubRodLevels[slot] != kNotOwned) {
+    if (IsSubOwned(slot)) {
         SubCharacters[slot]->SetShown(true);
         SetSubRod(slot);
     }

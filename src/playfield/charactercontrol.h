@@ -44,9 +44,12 @@ public:
         kSlotCount,
     };
 
+    static constexpr int kCardCount = kSlotCount + 1;
     /// The wand level of a slot that is not owned.
     static constexpr int kNotOwned = -1;
     static constexpr int kMaxCharLevel = 200;
+    /// The cat gets no faster beyond this level.
+    static constexpr int kMaxCatLevel = 100;
     static constexpr int kMaxClones = 100;
     static constexpr int kMaxAutoUseLevel = 500;
     static constexpr int kMaxAutoRecoverLevel = 110;
@@ -91,12 +94,14 @@ public:
     // Sub-characters and clones. Whoever sells these takes the price first and saves afterwards.
 
     static constexpr int GetMaxSubCharacter() { return kSlotCount; }
+    static bool IsSubOwned(int slot) { return GetSubRodLevel(slot) != kNotOwned; }
     /// Whether the sub-character stands on the field.
     static bool IsSubShown(int slot);
     static int GetSubRodLevel(int slot);
     static int GetSubCharLevel(int slot);
     static int GetSubCloneLevel(int slot);
     static int GetMainCloneCount() { return MainCloneLevel; }
+    static int GetCloneCount(int card) { return card == 0 ? MainCloneLevel : GetSubCloneLevel(card - 1); }
 
     /// Whether the slot, or kAutoTouchItem, may be bought.
     static bool isCanOpenSub(int slot);

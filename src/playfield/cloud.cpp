@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "playfield/fever_timing.h"
 #include "playfield/field_layout.h"
 
 namespace {

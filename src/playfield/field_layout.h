@@ -25,14 +25,6 @@ constexpr float OnGround(float world_y) {
 
 }  // namespace field_depth
 
-/// How long the cloud swells before a fever's rain begins.
-inline constexpr float kFeverBurstSeconds = 0.85f;
-
-/// The fever rain's payments, and the dance that lasts as long.
-inline constexpr int kFeverPayments = 15;
-inline constexpr float kFeverPaymentSeconds = 0.3f;
-inline constexpr float kFeverSeconds = kFeverPayments * kFeverPaymentSeconds;
-
 /// A sine that goes once round as `turns` goes from 0 to 1.
 inline float Wave(float turns) {
     return std::sin(turns * 2 * std::numbers::pi_v<float>);

@@ -5,6 +5,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/wand_pictures.h"
 #include "playfield/charactercontrol.h"
+#include "playfield/fever_timing.h"
 #include "playfield/field_layout.h"
 #include "shell/theme.h"
 

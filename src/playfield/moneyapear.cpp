@@ -11,7 +11,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/banknotes.h"
 #include "playfield/cloud.h"
-#include "playfield/field_layout.h"
+#include "playfield/fever_timing.h"
 #include "playfield/plus_money_texts.h"
 #include "playfield/skins.h"
 #include "shell/play_info_manager.h"
@@ -20,8 +20,6 @@ namespace {
 
 /// A gold hit pays at least this many times as much, and any hit that does gets the large text.
 constexpr float kGoldPower = 50;
-/// A whole fever pays the income of this many seconds.
-constexpr float kFeverIncomeSeconds = 300;
 constexpr int kNotesPerFeverPayment = 10;
 
 constexpr int kMostAmbientNotes = 9;

@@ -1,5 +1,6 @@
 #include "playfield/scenery.h"
 
+#include "playfield/fever_timing.h"
 #include "playfield/field_layout.h"
 #include "shell/theme.h"
 

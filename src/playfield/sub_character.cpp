@@ -2,13 +2,6 @@
 
 #include "playfield/moneyapear.h"
 
-namespace {
-
-/// What each level of a wand makes of its row's money per touch.
-constexpr std::array<float, SubCharacter::kLevelsPerWand> kWandLevelFactors{1, 2, 5};
-
-}  // namespace
-
 SubCharacter::SubCharacter(int slot)
     : anim(kSubCast.at(slot), {.hit = [this] { HitCloud(); }, .fever_end = [this] { EndFever(); }}),
       cloud_centre_(kSubCast.at(slot).cloud) {
@@ -35,7 +28,7 @@ void SubCharacter::HitCloud() {
 
 void SubCharacter::SetRod(int wand_level) {
     const int row = wand_level / kLevelsPerWand;
-    MPG = moneymanager::Menu2_Nodes.at(row).state * kWandLevelFactors.at(wand_level % kLevelsPerWand);
+    MPG = moneymanager::Menu2_Nodes.at(row).PerTouchAt(wand_level % kLevelsPerWand + 1);
     anim.ShowWand(row);
 }
 

@@ -13,8 +13,6 @@ namespace {
 constexpr std::array kFeverShares{0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.25f, 0.2f, 0.3f, 0.35f};
 
 constexpr std::int64_t kGemsPerClone = 10;
-/// The cat gets no faster beyond this level.
-constexpr int kLastCatLevel = 100;
 
 float LevelOf(int slot, int highest = charactercontrol::kMaxCharLevel) {
     return static_cast<float>(std::clamp(charactercontrol::GetSubCharLevel(slot), 0, highest));
@@ -68,7 +66,7 @@ std::string charactercontrol::GetCharacterMoneyPrice(int slot) {
 }
 
 std::string charactercontrol::GetSubClonePrice(int card) {
-    return std::to_string(kGemsPerClone * (card == 0 ? MainCloneLevel : GetSubCloneLevel(card - 1)));
+    return std::to_string(kGemsPerClone * GetCloneCount(card));
 }
 
 bool charactercontrol::isSubRodMaxLevel(int slot) {
@@ -78,7 +76,7 @@ bool charactercontrol::isSubRodMaxLevel(int slot) {
 bool charactercontrol::isCanRodLevelup() {
     if (!moneymanager::isMaxUpgradeItem2()) return true;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slot != kCatSlot && SubRodLevels[slot] != kNotOwned && !isSubRodMaxLevel(slot)) return true;
+        if (slot != kCatSlot && IsSubOwned(slot) && !isSubRodMaxLevel(slot)) return true;
     }
     return false;
 }
@@ -139,7 +137,7 @@ float charactercontrol::GetSubGoldMoneyPowerBonus() {
 }
 
 float charactercontrol::GetSubBonusItemReceiveTime() {
-    return IsSubShown(kCatSlot) ? 3600 - 30 * LevelOf(kCatSlot, kLastCatLevel) : 1;
+    return IsSubShown(kCatSlot) ? 3600 - 30 * LevelOf(kCatSlot, kMaxCatLevel) : 1;
 }
 
 float charactercontrol::GetSubBonusTreasureMoneyRate() {

@@ -6,6 +6,7 @@
 #include "economy/counter.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/cloud.h"
@@ -83,7 +84,7 @@ Routine SupportObjManager::ObjMove() {
 }
 
 void SupportObjManager::AddSupportObj(DateTime activated) {
-    if (isMaxActive()) return ingameUI::Instance->SetMessage("더 이상은 손가락을 가질 수 없습니다.", {}, true);
+    if (isMaxActive()) return Refuse("더 이상은 손가락을 가질 수 없습니다.");
 
     ObjList.push_back({activated});
     CountUp(PlayInfoManager::FingerCount);

@@ -12,6 +12,11 @@ bool mAdsManager::ShowAds() {
     return true;
 }
 
+bool mAdsManager::ShowAds(OnGetReward reward) {
+    OnGetRewardCallback = std::move(reward);
+    return ShowAds();
+}
+
 void mAdsManager::GetReward() {
     // A copy, since the reward may set the next one.
     if (const OnGetReward reward = OnGetRewardCallback) reward();

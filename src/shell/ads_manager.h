@@ -15,8 +15,10 @@ public:
 
     /// Tells whether a video started. When none did, no reward will come.
     static bool ShowAds();
+    /// The same, for this reward. A component wraps it in WhileAlive.
+    static bool ShowAds(OnGetReward reward);
 
-    /// Set it, wrapped in WhileAlive, before ShowAds. It stays set.
+    /// What the end of a video runs. It stays set.
     static inline OnGetReward OnGetRewardCallback;
 
 private:

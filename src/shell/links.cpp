@@ -8,13 +8,9 @@
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool IsIdentifier(std::string_view word) {
-    return !word.empty() && IsLetter(word.front()) &&
-           std::ranges::all_of(word, [](char c) { return IsLetter(c) || (c >= '0' && c <= '9') || c == '_'; });
+    return !word.empty() && !IsDigits(word.substr(0, 1)) && !word.starts_with('_') &&
+           std::ranges::all_of(word, [](char c) { return IsAlphanumericOr(c, "_"); });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shell/scene_names.h"
 #include "shell/start/intro_screen.h"
 #include "shell/start/save_chooser.h"
+#include "shell/start/start_popup.h"
 #include "shell/start/terms_panel.h"
 #include "shell/start/title_screen.h"
 #include "social/rank_war_info_manager.h"

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kStandardPort = 8180;
 constexpr const char* kNobodysId = "7380204136";
-constexpr const char* kNoNickname = "미지정";
 
 }  // namespace
 
@@ -47,7 +46,7 @@ std::optional<std::string> NetworkConstant::Descrypt(std::string_view text) {
 }
 
 std::string NetworkConstant::GetRankWarSavePath() {
-    return SaveFile::PathOf("/RankWar2Data", Messenger::user_info.user_id);
+    return SaveFile::PathOf(kRankWarFilePrefix, Messenger::user_info.user_id);
 }
 
 bool NetworkConstant::isRankWarScene() {

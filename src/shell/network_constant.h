@@ -7,8 +7,9 @@
 /// The vocabulary of the game server's protocol, its cipher, and who the player is to it.
 class NetworkConstant {
 public:
-    // The ranking war's scene, and the places in its save text.
+    // The ranking war's scene, its save file, and the places in that.
     static constexpr std::string_view RankWarSceneName = "RankWarScene";
+    static constexpr std::string_view kRankWarFilePrefix = "/RankWar2Data";
     static constexpr int RankWarDataIdx_WarCount = 0;
     static constexpr int RankWarDataIdx_Money = 1;
     static constexpr int RankWarDataIdx_Builder = 2;
@@ -40,6 +41,8 @@ public:
     static constexpr int GIFT_TYPE_GEMWING = 5;
     static constexpr std::string_view PLATFORM = "Google";
     static constexpr std::string_view OS = "android";
+    /// Stands in for the nickname of a player who has set none.
+    static constexpr const char* kNoNickname = "미지정";
 
     /// Sets the two endpoints and the key, at start-up.
     static void Configure(const std::string& host, std::string aes_key);

@@ -3,14 +3,16 @@
 #include <array>
 
 #include "bonusgames/bingo/bingo_manager.h"
+#include "economy/moneymanager.h"
 #include "economy/save_file.h"
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "services/messenger.h"
+#include "shell/chosen_save.h"
 #include "shell/combined_save.h"
 #include "shell/game_manager.h"
-#include "shell/logo_scene.h"
 #include "shell/nuvra_manager.h"
+#include "social/rank_war_info_manager.h"
 
 namespace {
 
@@ -56,11 +58,7 @@ void OpenFile() {
 }  // namespace
 
 void PlayInfoManager::Load() {
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: LoadDataFromLocal(); break;
-        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
-        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
-    }
+    LoadChosenSave(*this);
 
     // Compared as the record holds it, where the century is lost.
     if (const DateTime today = Clock::Now().Date(); today.Format(kDayForm) != RulletPointRefreshTime.Format(kDayForm)) {
@@ -87,12 +85,22 @@ void PlayInfoManager::Update() {
     if (input_timer <= 0) CountUp(WaitTime);
 }
 
-void PlayInfoManager::OnPause(bool /*paused*/) {
-    SaveData();
+void PlayInfoManager::AddWingGems(std::string_view digits) {
+    RulletPoint = moneymanager::AddNumString(RulletPoint, digits);
 }
 
-void PlayInfoManager::OnFocus(bool /*focused*/) {
-    SaveData();
+void PlayInfoManager::SpendWingGems(int count) {
+    RulletPoint = moneymanager::SubNumString(RulletPoint, std::to_string(count));
+    CountUp(RankWarInfoManager::Today_UseRP, count);
+}
+
+void PlayInfoManager::AddPasses(std::string_view digits) {
+    Minigame_Pass = moneymanager::AddNumString(Minigame_Pass, digits);
+}
+
+void PlayInfoManager::SpendPass() {
+    Minigame_Pass = moneymanager::SubNumString(Minigame_Pass, "1");
+    CountUp(RankWarInfoManager::Today_UseMinigame);
 }
 
 std::uint32_t PlayInfoManager::GetMinigameCount(int minigame) {

@@ -21,8 +21,14 @@ public:
     void Load() override;
     void Start() override;
     void Update() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
+    void OnPause(bool /*paused*/) override { SaveData(); }
+    void OnFocus(bool /*focused*/) override { SaveData(); }
+
+    // Wing gems and minigame passes. Callers check the balance before they spend; the ranking war counts the spending.
+    static void AddWingGems(std::string_view digits);
+    static void SpendWingGems(int count);
+    static void AddPasses(std::string_view digits);
+    static void SpendPass();
 
     // Today's plays of minigame 1 to 6. Any other number has none.
     static std::uint32_t GetMinigameCount(int minigame);

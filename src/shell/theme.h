@@ -14,6 +14,11 @@ inline constexpr Color kGold = Color::Hex(0xFFE98A);
 inline constexpr Color kPanelTextColor{0.54f, 0.53f, 0.43f, 1};
 inline constexpr Color kDarkTextColor{0.22f, 0.22f, 0.23f, 1};
 
+/// The tint of what is switched off or not yet earned.
+inline constexpr Color kHalfBright{0.5f, 0.5f, 0.5f, 1};
+/// The `color` of a node button that is out of use for now.
+inline constexpr Color kUnavailable{0.23f, 0.23f, 0.23f, 0.5f};
+
 // Sounds.
 
 inline constexpr Sound kButtonSound{"Sound/button"};
@@ -24,6 +29,9 @@ inline constexpr Sound ErrorMessageSound{"Sound/error"};
 
 inline const Picture BlackBG{"UI/black"};
 inline const Picture kPanel{"UI/panel"};
+inline constexpr float kPanelRim = 12;
+inline const Picture Dotted_Line{"UI/dotted_line"};
+inline const Picture WhiteBox{"UI/white"};
 /// Where a picture that fills the screen goes. Such pictures are wider than the screen.
 inline constexpr Rect kBackdropRect{-60, 0, 760, 1136};
 
@@ -66,7 +74,6 @@ inline constexpr float kClosedSidePanel = 60;
 inline constexpr float kPickups = 50;
 inline constexpr float kOpenSidePanel = 40;
 inline constexpr float kRouletteBoard = 30;
-inline constexpr float kTutorial = 10;
 
 // For gui::Depth.
 inline constexpr int kFeverGauge = 4;

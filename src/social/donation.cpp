@@ -4,7 +4,6 @@
 #include "bonusgames/bank/bank_rules.h"
 #include "economy/counter.h"
 #include "economy/moneymanager.h"
-#include "engine/clock.h"
 #include "engine/log.h"
 #include "mainscreen/popup_texts.h"
 #include "shell/network_constant.h"

@@ -28,7 +28,7 @@ void DrawPublicItems(std::string_view public_data, float y) {
 
 void DrawBlockToggle(Rect rect) {
     const bool blocked = Messenger::user_info.message_blocked;
-    const gui::Tint tint(blocked ? Color{0.5f, 0.5f, 0.5f} : kWhite);
+    const gui::Tint tint(blocked ? kHalfBright : kWhite);
     if (gui::Button(rect, "", blocked ? kBlockingButton : kReceivingButton)) {
         Services::messenger->BlockMessage(!blocked, {}, {});
     }

@@ -151,7 +151,7 @@ void NuvraUI::OnInviteFriendError(const std::string& user_id, const std::string&
 
 void NuvraUI::CollectInviteReward() {
     moneymanager::AddJam(kRewardGems);
-    PlayInfoManager::Minigame_Pass = moneymanager::AddNumString(PlayInfoManager::Minigame_Pass, kRewardPasses);
+    PlayInfoManager::AddPasses(kRewardPasses);
     SupportObjManager::AddSupportObj(Clock::Now());
     isInviteReward = false;
     moneymanager::SaveDate();

@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/support_obj_manager.h"
 #include "services/services.h"
@@ -70,7 +71,7 @@ bool NuvraUI::GUI_MailRow(const NuvraGameMessage& message, float y) {
 
     if (gui::Button({266, y + 44, 140, 57}, "받기", kGreenButton.Sized(18)) && !isAccepting) {
         if (SupportObjManager::isMaxActive()) {
-            UI->SetMessage("더 이상은 선물을 받을 수 없습니다.", {}, true);
+            Refuse("더 이상은 선물을 받을 수 없습니다.");
         } else {
             AcceptGameMessage(message);
         }

@@ -5,7 +5,7 @@
 #include "engine/log.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
-#include "mainscreen/page_frame.h"
+#include "mainscreen/shop_parts.h"
 #include "mainscreen/wand_pictures.h"
 #include "playfield/builder.h"
 #include "services/services.h"
@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kLongestName = 20;
 
-const Picture kOddRow{"UI/row_1"};
 const Picture kDefaultProfile{"Icon/144X144X1"};
 
 /// The picture goes into the friend's record, which outlives the scene, so the download does too.
@@ -52,12 +51,11 @@ std::string ShownName(std::string_view nickname) {
 }
 
 std::string FloorsText(int levels) {
-    return fmt::format("{}층", std::int64_t{levels} * Builder::kFloorsPerLevel);
+    return fmt::format("{}층", Builder::FloorsOf(levels));
 }
 
 void DrawRowBackdrop(Rect row, int index, bool is_own) {
-    gui::Texture(row, index % 2 == 0 ? kListPanel : kOddRow, is_own ? kYellow : kWhite);
-    gui::Texture({row.x, row.Bottom() - 4, row.width, 4}, Dotted_Line);
+    DrawRow(row, index, true, is_own ? kYellow : kWhite);
 }
 
 void DrawItems(Rect potion_box, int potion, Rect wand_box, int wand) {

@@ -24,7 +24,6 @@ inline constexpr float kFameRowHeight = 60;
 inline constexpr TextStyle kRowText{
     .size = 30, .color = kDarkTextColor, .align = kMiddleLeft, .wrap = false, .color_tags = false};
 
-inline const Picture WhiteBox{"UI/white"};
 inline const Picture kListPanel{"UI/row_0"};
 
 /// A nickname on one line, and cut short where no row could show it.

@@ -11,9 +11,9 @@
 #include "engine/text.h"
 #include "playfield/charactercontrol.h"
 #include "services/messenger.h"
+#include "shell/chosen_save.h"
 #include "shell/combined_save.h"
 #include "shell/game_manager.h"
-#include "shell/logo_scene.h"
 #include "shell/network_constant.h"
 #include "shell/nuvra_manager.h"
 
@@ -71,24 +71,8 @@ void RankWarInfoManager::Load() {
     Log::Line("awake on rank war info");
 }
 
-void RankWarInfoManager::OnPause(bool /*paused*/) {
-    SaveData();
-}
-
-void RankWarInfoManager::OnFocus(bool /*focused*/) {
-    SaveData();
-}
-
-void RankWarInfoManager::OnQuit() {
-    SaveData();
-}
-
 void RankWarInfoManager::LoadDataOnStart() {
-    switch (LogoScene::DataLoadState) {
-        case LogoScene::LOADSTATE_LOCAL: LoadDataFromLocal(); break;
-        case LogoScene::LOADSTATE_SERVER: LoadDataFromServer(); break;
-        case LogoScene::LOADSTATE_ForNUVRA: LoadDataFromNuvra(Messenger::user_info.privateData); break;
-    }
+    LoadChosenSave(*this);
 }
 
 void RankWarInfoManager::LoadDataFromLocal() {

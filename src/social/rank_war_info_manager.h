@@ -16,9 +16,9 @@ public:
     static RankWarInfoManager& Instance();
 
     void Load() override;
-    void OnPause(bool paused) override;
-    void OnFocus(bool focused) override;
-    void OnQuit() override;
+    void OnPause(bool /*paused*/) override { SaveData(); }
+    void OnFocus(bool /*focused*/) override { SaveData(); }
+    void OnQuit() override { SaveData(); }
 
     // The record (see docs/formats.md).
     /// Loads from the source that the player chose.

@@ -22,7 +22,7 @@ struct ScoringItem {
 };
 
 long long Floors(int levels) {
-    return static_cast<long long>(levels) * Builder::kFloorsPerLevel;
+    return Builder::FloorsOf(levels);
 }
 
 long long Digits(Money product) {

@@ -6,8 +6,8 @@
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
 #include "engine/text.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
-#include "mainscreen/shop_parts.h"
 #include "playfield/moneyapear.h"
 #include "shell/network_constant.h"
 
@@ -15,8 +15,6 @@ namespace {
 
 constexpr float kInterestSeconds = 1800;
 constexpr float kRankWarInterestSeconds = 300;
-
-constexpr Color kUnavailable{0.23f, 0.23f, 0.23f, 0.5f};
 
 std::string DepositTimeText() {
     if (moneymanager::bank_deposit_time == DateTime::Min()) return "입금액 없음";

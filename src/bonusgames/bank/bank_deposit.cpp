@@ -1,8 +1,8 @@
 #include "bonusgames/bank/bank.h"
 #include "economy/moneymanager.h"
 #include "engine/log.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
-#include "mainscreen/shop_parts.h"
 #include "shell/ads_manager.h"
 #include "shell/analytics_manager.h"
 #include "shell/notifications.h"
@@ -67,15 +67,13 @@ void Bank::UpdateDepositCheck() {
 }
 
 void Bank::DepositForGems(DepositKind kind) {
-    if (!moneymanager::CompareStr(moneymanager::GetJam(), TermsOf(kind).gems)) return Refuse("잼이 부족합니다.");
+    if (!moneymanager::HasJam(TermsOf(kind).gems)) return Refuse(kShortOfGems);
     StartRoutine(RequestDeposit(kind, true, false));
 }
 
 void Bank::OfferVideoDeposit(DepositKind kind) {
     const auto play_video = [this, kind] {
-        mAdsManager::OnGetRewardCallback =
-            WhileAlive([this, kind] { StartRoutine(RequestDeposit(kind, false, false)); });
-        mAdsManager::ShowAds();
+        mAdsManager::ShowAds(WhileAlive([this, kind] { StartRoutine(RequestDeposit(kind, false, false)); }));
     };
     const char* question = kind == DepositKind::Stock ? "광고 시청으로 잼 소모 없이 전액 투자합니다."
                                                       : "광고 시청으로 잼 소모 없이 전액 입금합니다.";

@@ -84,7 +84,7 @@ void BaseballGame::PayWin() {
     MinigameManager::Sound_Fanfare.Play();
     if (frame_.ChanceCount == kChances) PayBestRecordBonus(PlayInfoManager::Minigame6_BestRewardCount);
     frame_.UI->SetPopup(fmt::format("{}번만에 맞췄습니다!\n건물이 {}층 증축됩니다!", kChances + 1 - frame_.ChanceCount,
-                                    FloorsOf(levels)));
+                                    Builder::FloorsOf(levels)));
     frame_.isMinigameProcess = false;
 }
 

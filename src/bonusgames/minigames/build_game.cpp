@@ -123,7 +123,7 @@ void BuildGame::Pay() {
     const int levels = frame_.GetGameRewardRate_Type2(plates);
     MinigameManager::Sound_Shine.Play();
     if (plates == kPlateCount) PayBestRecordBonus(PlayInfoManager::Minigame3_BestRewardCount);
-    const int floors = FloorsOf(levels);
+    const std::int64_t floors = Builder::FloorsOf(levels);
     frame_.UI->SetPopup(
         isFail ? fmt::format("아이쿠!\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다.", plates, floors)
                : fmt::format("와우 완벽해요!\n\n총 {}개를 성공해 {}층의 건물이 증축됩니다!", plates, floors));

@@ -146,13 +146,12 @@ void LadderGame::SettleAmount(int Ladder_reward_val) {
         case LadderPrize::Money: ui.SetPopup(MultipliedNews(LadderPrize::Money, PayMoneyReward(rate))); break;
         case LadderPrize::Income: ui.SetPopup(MultipliedNews(LadderPrize::Income, PayIncomeReward(rate))); break;
         case LadderPrize::Building:
-            ui.SetPopup(fmt::format("건물이 {}층만큼 증축됩니다!", FloorsOf(rate)));
+            ui.SetPopup(fmt::format("건물이 {}층만큼 증축됩니다!", Builder::FloorsOf(rate)));
             Builder::SetLevelUp(rate);
             break;
         case LadderPrize::WingGems:
             ui.SetPopup(fmt::format("날개잼이 {}개만큼 주어집니다!", rate));
-            PlayInfoManager::RulletPoint =
-                moneymanager::AddNumString(PlayInfoManager::RulletPoint, std::to_string(rate));
+            PlayInfoManager::AddWingGems(std::to_string(rate));
             break;
         case LadderPrize::None: break;
     }
@@ -166,7 +165,7 @@ int LadderGame::GetLadderGameRewardRate(int slot) const {
 
 std::string LadderGame::GetLadderGameRewardName(int slot) const {
     const int rate = GetLadderGameRewardRate(slot);
-    return Grouped(Ladder_product_index == LadderPrize::Building ? FloorsOf(rate) : rate)
+    return Grouped(Ladder_product_index == LadderPrize::Building ? Builder::FloorsOf(rate) : rate)
         .append(ProductOf(Ladder_product_index).unit);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "playfield/builder.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ std::string Minigame::MultiplierLine(int label, int count) const {
 }
 
 std::string Minigame::LevelsLine(int label, std::string_view unit, int count) const {
-    return fmt::format("{}{}\t/\t{}층 증축\n", label, unit, Grouped(FloorsOf(frame_.GetGameRewardRate_Type2(count))));
+    return fmt::format("{}{}\t/\t{}층 증축\n", label, unit,
+                       Grouped(Builder::FloorsOf(frame_.GetGameRewardRate_Type2(count))));
 }
 
 void Minigame::DrawMultiplierHeadline(std::string_view what, Money amount, int count) const {
@@ -49,7 +51,8 @@ void Minigame::DrawMultiplierHeadline(std::string_view what, Money amount, int c
 }
 
 void Minigame::DrawLevelsHeadline() const {
-    const int floors = FloorsOf(frame_.GetGameRewardRate_Type2(WhileRunning(frame_.ChanceCount, kBestLevelsCount)));
+    const std::int64_t floors =
+        Builder::FloorsOf(frame_.GetGameRewardRate_Type2(WhileRunning(frame_.ChanceCount, kBestLevelsCount)));
     if (IsRunning()) {
         DrawHeadline(fmt::format("건물이 {}층 증축!", floors));
     } else {
@@ -76,8 +79,7 @@ void Minigame::DrawChances(int chances) {
 }
 
 void Minigame::DrawLine(Rect line, Color color) {
-    static const Picture white{"UI/white"};
-    gui::Texture(line, white, color);
+    gui::Texture(line, WhiteBox, color);
 }
 
 bool Minigame::ActionButton(Rect rect, std::string_view caption) {

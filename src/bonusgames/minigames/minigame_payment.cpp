@@ -3,10 +3,10 @@
 #include "bonusgames/minigames/minigame.h"
 #include "bonusgames/minigames/minigame_manager.h"
 #include "economy/moneymanager.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/shop_parts.h"
 #include "shell/play_info_manager.h"
-#include "social/rank_war_info_manager.h"
 
 namespace {
 
@@ -34,9 +34,8 @@ void AskForWingGems(ingameUI& ui, int game, const Begin& begin) {
     if (!moneymanager::CompareStr(PlayInfoManager::RulletPoint, price)) return Refuse("날개잼이 부족합니다.");
 
     const auto pay = [=] {
-        PlayInfoManager::RulletPoint = moneymanager::SubNumString(PlayInfoManager::RulletPoint, price);
+        PlayInfoManager::SpendWingGems(kWingGemPrice);
         PlayInfoManager::SubMinigameCount(game);
-        CountUp(RankWarInfoManager::Today_UseRP, kWingGemPrice);
         begin();
     };
     ui.SetJamUsePopup(pay, price, price + "날개잼을 사용해 미니게임을 시작합니다. 사용된 날개잼은 복구할 수 없습니다.",
@@ -57,8 +56,7 @@ void AskForPass(ingameUI& ui, const Begin& begin) {
         return;
     }
     const auto pay = [begin] {
-        PlayInfoManager::Minigame_Pass = moneymanager::SubNumString(PlayInfoManager::Minigame_Pass, "1");
-        CountUp(RankWarInfoManager::Today_UseMinigame);
+        PlayInfoManager::SpendPass();
         begin();
     };
     ui.SetJamUsePopup(pay, "1", "미니게임 사용권 1개를 사용해 미니게임을 시작합니다.", true);

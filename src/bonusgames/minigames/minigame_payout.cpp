@@ -5,7 +5,6 @@
 #include "bonusgames/roulette/bonus_flash.h"
 #include "economy/moneymanager.h"
 #include "mainscreen/ingame_ui.h"
-#include "playfield/builder.h"
 #include "shell/play_info_manager.h"
 #include "social/rank_war_info_manager.h"
 
@@ -39,7 +38,7 @@ Multiplied PayIncomeReward(int rate) {
 void PayBestRecordBonus(std::uint32_t& bonuses_left) {
     if (bonuses_left == 0) return;
     --bonuses_left;
-    PlayInfoManager::Minigame_Pass = moneymanager::AddNumString(PlayInfoManager::Minigame_Pass, kBestRecordPasses);
+    PlayInfoManager::AddPasses(kBestRecordPasses);
 
     const std::string notice =
         bonuses_left == 0
@@ -51,10 +50,6 @@ void PayBestRecordBonus(std::uint32_t& bonuses_left) {
     ingameUI::Instance->SetJamUsePopup([] {}, "", notice, false);
 }
 
-int FloorsOf(int levels) {
-    return levels * Builder::kFloorsPerLevel;
-}
-
-std::string Grouped(int number) {
+std::string Grouped(std::int64_t number) {
     return moneymanager::NumToMoney(std::to_string(number));
 }

@@ -26,8 +26,5 @@ Multiplied PayIncomeReward(int rate);
 /// Gives the passes for a best record, with a notice, unless the game has no bonuses left today.
 void PayBestRecordBonus(std::uint32_t& bonuses_left);
 
-/// Building levels as the floors that the player is told of.
-int FloorsOf(int levels);
-
 /// With thousands separators.
-std::string Grouped(int number);
+std::string Grouped(std::int64_t number);

@@ -1,5 +1,6 @@
 #include "bonusgames/offerwall/brightmoor_manager.h"
 
+#include <algorithm>
 #include <set>
 
 #include "economy/moneymanager.h"
@@ -40,7 +41,7 @@ std::optional<BrightmoorManager::adItem> ParseOffer(std::string_view row) {
 
 /// The server names the icons, so a name must be unable to lead out of its folder or to change the address.
 bool IsPlainName(std::string_view name) {
-    const bool plain = ToLowerAscii(name).find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789._-") == name.npos;
+    const bool plain = std::ranges::all_of(name, [](char c) { return IsAlphanumericOr(c, "._-"); });
     return plain && !name.empty() && name.size() <= kLongestIconName && !name.starts_with('.');
 }
 

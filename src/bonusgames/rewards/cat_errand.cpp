@@ -61,11 +61,10 @@ std::string BringPotion(float share) {
 }
 
 std::string BringDeeds(int levels) {
-    const auto floors = [](std::int64_t level_count) { return level_count * Builder::kFloorsPerLevel; };
     const int before = Builder::Floor;
     Builder::SetLevelUp(levels);
     return fmt::format("땅문서를 몇장 훔쳐왔다냥!\n건물 {0}층 정도는 세울수있을거다냥!\n\n{1}층 + {0}층 = {2}층",
-                       floors(levels), floors(before), floors(Builder::Floor));
+                       Builder::FloorsOf(levels), Builder::FloorsOf(before), Builder::FloorsOf(Builder::Floor));
 }
 
 std::string BringGems(std::string_view gems) {
@@ -76,16 +75,17 @@ std::string BringGems(std::string_view gems) {
 }
 
 std::string BringWingGems(std::string_view wing_gems) {
-    std::string& balance = PlayInfoManager::RulletPoint;
-    const std::string before = std::exchange(balance, moneymanager::AddNumString(balance, wing_gems));
+    const std::string before = PlayInfoManager::RulletPoint;
+    PlayInfoManager::AddWingGems(wing_gems);
     return fmt::format("날아다니는 날개잼을 잡아왔다냥! 사냥 재밌다냥!\n\n{}개 + {}개 = {}개", before, wing_gems,
-                       balance);
+                       PlayInfoManager::RulletPoint);
 }
 
 std::string BringPasses(std::string_view passes) {
-    std::string& balance = PlayInfoManager::Minigame_Pass;
-    const std::string before = std::exchange(balance, moneymanager::AddNumString(balance, passes));
-    return fmt::format("미니게임 이용권을 줏어왔다냥!\n\n{}개 + {}개 = {}개", before, passes, balance);
+    const std::string before = PlayInfoManager::Minigame_Pass;
+    PlayInfoManager::AddPasses(passes);
+    return fmt::format("미니게임 이용권을 줏어왔다냥!\n\n{}개 + {}개 = {}개", before, passes,
+                       PlayInfoManager::Minigame_Pass);
 }
 
 /// For the finds that need no chooser.

@@ -7,9 +7,10 @@
 #include "bonusgames/roulette/prize_payout.h"
 #include "economy/moneymanager.h"
 #include "engine/text.h"
+#include "mainscreen/character_upgrades.h"
 #include "mainscreen/ingame_ui.h"
-#include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
+#include "mainscreen/wand_progress.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/sub_character.h"
 #include "shell/network_constant.h"
@@ -21,11 +22,9 @@ namespace {
 // A card is 0 for the main character and slot + 1 for a sub-character.
 constexpr int kMainCard = 0;
 constexpr int kCatCard = charactercontrol::kCatSlot + 1;
-constexpr int kCards = charactercontrol::GetMaxSubCharacter() + 1;
 
 constexpr Rect kList{45, 238, 543, 730};
-constexpr float kRowHeight = 146;
-constexpr Vec2 kPortraitSize{223, 270};
+constexpr float kChoiceHeight = 146;
 constexpr TextStyle kRowLabel{.size = 18, .color = {0.53f, 0.52f, 0.54f, 1}, .align = kMiddleLeft};
 
 constexpr const char* kCatName = "귀여운 고양이";
@@ -50,21 +49,21 @@ struct Chooser {
 };
 
 bool IsOwned(int card) {
-    return card == kMainCard || charactercontrol::GetSubRodLevel(card - 1) != charactercontrol::kNotOwned;
+    return card == kMainCard || charactercontrol::IsSubOwned(card - 1);
 }
 
 /// Returns whether the row was picked.
-bool DrawRow(const Chooser& chooser, const Row& row, float y) {
+bool DrawChoice(const Chooser& chooser, const Row& row, float y) {
     gui::Texture({20, y + 5, 111, 135}, Menu2_Characters(row.card));
-    gui::Label({150, y, 222, kRowHeight}, row.label, kRowLabel);
-    gui::Texture({16, y + kRowHeight - 2, kList.width - 32, 4}, Dotted_Line);
+    gui::Label({150, y, 222, kChoiceHeight}, row.label, kRowLabel);
+    gui::Texture({16, y + kChoiceHeight - 2, kList.width - 32, 4}, Dotted_Line);
     if (row.offer == Row::Nothing) return false;
 
     const Rect button{380, y + 43, 150, 60};
     if (row.offer == Row::Open) return gui::Button(button, chooser.pick, Buy_Money_Button_Img.Sized(20));
     gui::Texture(button, kGrayButton.normal);
     gui::Label(button, row.offer == Row::Locked ? kNotOpened : chooser.at_the_top, kCaption.Sized(20));
-    if (row.offer == Row::Locked) Shade({7, y, kList.width - 7, kRowHeight}, 0.25f);
+    if (row.offer == Row::Locked) Shade({7, y, kList.width - 7, kChoiceHeight}, 0.25f);
     return false;
 }
 
@@ -79,26 +78,17 @@ std::optional<int> Choose(const ingameUI& ui, const Chooser& chooser, const Scro
 
     // Five rows fill the view exactly, so only the bar tells that there are more.
     float offset = -list.scroll;
-    gui::ScrollView view(kList, offset, kRowHeight * static_cast<float>(chooser.row_count), "Roulette/scroll_bar", 8);
+    gui::ScrollView view(kList, offset, kChoiceHeight * static_cast<float>(chooser.row_count), "Roulette/scroll_bar",
+                         8);
     std::optional<int> picked;
-    for (const int index : list.VisibleRows(chooser.row_count, kRowHeight, kList.height)) {
+    for (const int index : list.VisibleRows(chooser.row_count, kChoiceHeight, kList.height)) {
         const Row row = chooser.row_at(index);
-        if (DrawRow(chooser, row, kRowHeight * static_cast<float>(index))) picked = row.card;
+        if (DrawChoice(chooser, row, kChoiceHeight * static_cast<float>(index))) picked = row.card;
     }
     return picked;
 }
 
-void SavePick() {
-    moneymanager::SaveDate();
-    charactercontrol::SaveData();
-}
-
 // Wands.
-
-int WandRowOf(int card) {
-    if (card == kMainCard) return moneymanager::GetMaxItem2();
-    return charactercontrol::GetSubRodLevel(card - 1) / SubCharacter::kLevelsPerWand;
-}
 
 Money MoneyPerTouchOf(int card) {
     return card == kMainCard ? moneymanager::GetMPG() : charactercontrol::Instance->SubCharacters.at(card - 1)->MPG;
@@ -110,12 +100,13 @@ Row WandRow(int card) {
     const bool at_the_top =
         card == kMainCard ? moneymanager::isMaxUpgradeItem2() : charactercontrol::isSubRodMaxLevel(card - 1);
     return {card,
-            fmt::format("{}\n터치당 증가금 : {}", moneymanager::Menu2_Nodes.at(WandRowOf(card)).name,
+            fmt::format("{}\n터치당 증가금 : {}", moneymanager::Menu2_Nodes.at(WandProgress::OfCard(card).row).name,
                         MoneyPerTouchOf(card).ToMoneyWon()),
             at_the_top ? Row::AtTheTop : Row::Open};
 }
 
-constexpr Chooser kWandChooser{kCards, WandRow, "마법봉 레벨업", "마법봉 최대치", "Roulette/emblem_wand"};
+constexpr Chooser kWandChooser{charactercontrol::kCardCount, WandRow, "마법봉 레벨업", "마법봉 최대치",
+                               "Roulette/emblem_wand"};
 
 // Levels.
 
@@ -153,8 +144,7 @@ constexpr Chooser kLevelChooser{kLevelledSubCharacters.size(), LevelRow, "레벨
 // Clones.
 
 Row CloneRow(int card) {
-    const int clones =
-        card == kMainCard ? charactercontrol::GetMainCloneCount() : charactercontrol::GetSubCloneLevel(card - 1);
+    const int clones = charactercontrol::GetCloneCount(card);
     Row row{card, fmt::format("현재 복제수 : x{}", clones), Row::Open};
     if (clones >= charactercontrol::kMaxClones) row.offer = Row::AtTheTop;
     if (card == kCatCard) row = {card, kCatName, Row::Nothing};
@@ -162,23 +152,19 @@ Row CloneRow(int card) {
     return row;
 }
 
-constexpr Chooser kCloneChooser{kCards, CloneRow, "복제", "복제 최대치", "Roulette/emblem_clone"};
+constexpr Chooser kCloneChooser{charactercontrol::kCardCount, CloneRow, "복제", "복제 최대치", "Roulette/emblem_clone"};
 
 }  // namespace
 
 void ingameUI::GUI_Choosers() {
     if (isPointRullet_CharLevelup) {
         if (const auto card = Choose(*this, kLevelChooser, rullet_char)) {
-            charactercontrol::BuySubLevel(*card - 1);
-            SetMessage("캐릭터 레벨 업!", Menu2_Characters(*card), false, kPortraitSize.x, kPortraitSize.y);
-            SavePick();
+            GrantLevel(*card);
             isPointRullet_CharLevelup = false;
         }
     } else if (isVIPRullet_CharAddClone) {
         if (const auto card = Choose(*this, kCloneChooser, rullet_clone)) {
-            Character->BuySubClone(*card);
-            SetMessage("캐릭터 복제!", Menu2_Characters(*card), false, kPortraitSize.x, kPortraitSize.y);
-            SavePick();
+            GrantClone(*card);
             isVIPRullet_CharAddClone = false;
         }
     } else if (Rullet_RodLevelup_val != -1) {
@@ -195,9 +181,10 @@ void ingameUI::GUI_RulletRodSelect() {
     } else {
         for (int level = 0; level < Rullet_RodLevelup_val; ++level) Character->BuySubRod(*card - 1);
     }
-    SetMessage(*card == kMainCard ? "마법봉 레벨업!" : "마법봉 레벨 업!", GetMenu2Icon(WandRowOf(*card)));
+    SetMessage(*card == kMainCard ? "마법봉 레벨업!" : "마법봉 레벨 업!",
+               GetMenu2Icon(WandProgress::OfCard(*card).row));
     if (NetworkConstant::isRankWarScene()) RankWarInfoManager::AddBonusStackRod(*card, Rullet_RodLevelup_val);
-    SavePick();
+    SaveCharacters();
     RankWarInfoManager::SaveData();
     Rullet_RodLevelup_val = -1;
 }

@@ -26,15 +26,12 @@ std::string CountIn(RecordField amount) {
 
 /// Throws RecordError, before anything is paid, when the amount is not valid for the kind.
 void PayGift(int kind, RecordField amount) {
-    const auto add_to = [amount](std::string& balance) {
-        balance = moneymanager::AddNumString(balance, CountIn(amount));
-    };
     switch (kind) {
         case NetworkConstant::GIFT_TYPE_GEM: return moneymanager::AddJam(CountIn(amount));
         case NetworkConstant::GIFT_TYPE_MONEY: return moneymanager::AddMoney(MoneyIn(amount));
         case NetworkConstant::GIFT_TYPE_MPS: return moneymanager::AddMPS(MoneyIn(amount));
-        case NetworkConstant::GIFT_TYPE_MINIGAME: return add_to(PlayInfoManager::Minigame_Pass);
-        case NetworkConstant::GIFT_TYPE_GEMWING: return add_to(PlayInfoManager::RulletPoint);
+        case NetworkConstant::GIFT_TYPE_MINIGAME: return PlayInfoManager::AddPasses(CountIn(amount));
+        case NetworkConstant::GIFT_TYPE_GEMWING: return PlayInfoManager::AddWingGems(CountIn(amount));
         default: return;
     }
 }
@@ -59,7 +56,7 @@ Routine ingameUI::RequestGiftBox() {
 }
 
 Routine ingameUI::RequestReceiptGift(double _idx) {
-    Option_Restore_Message = "잠시 기다려주십시오";
+    Option_Restore_Message = kGiftBoxWait;
     const RequestBody body = RequestBody("protocolGiftListU").WithUserID().With("idx", fmt::format("{:.0f}", _idx));
     const ServerReply reply = co_await PostPlain(body);
     if (reply.status == ServerReply::Status::Unreachable) {

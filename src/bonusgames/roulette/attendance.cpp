@@ -10,7 +10,6 @@
 #include "engine/clock.h"
 #include "engine/random.h"
 #include "mainscreen/ingame_ui.h"
-#include "mainscreen/page_frame.h"
 #include "mainscreen/shop_parts.h"
 #include "playfield/moneyapear.h"
 #include "shell/analytics_manager.h"
@@ -24,8 +23,6 @@
 namespace {
 
 constexpr int kNoticePicture = 1;
-/// The notice fills its panel, whose rim therefore lies outside.
-constexpr float kPanelRim = 12;
 const Picture kMessageIllustration{"UI/daily_gift"};
 
 /// What the wheel has to give: gems, a character's level or clone, and passes.
@@ -39,7 +36,7 @@ void DrawPrizeSamples() {
 
 /// Tests the rule by the device's clock, and words the answer for the message box.
 bool CheckAttendance(ingameUI& ui) {
-    ui.TodayRullet_Popup_Message = "잠시만 기다려주세요...";
+    ui.TodayRullet_Popup_Message = ingameUI::Popup_str_Wait;
     ui.Rullet_DateCheck_Today = Clock::Now();
     ui.Rullet_Base->ShowLastAttendance(moneymanager::LastPlay, ui.IsVIPUser);
     if (!IsAttendanceDue(ui.Rullet_DateCheck_Today, moneymanager::LastPlay, ui.IsVIPUser)) {

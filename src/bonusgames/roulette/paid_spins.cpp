@@ -10,6 +10,7 @@
 #include "economy/moneymanager.h"
 #include "engine/log.h"
 #include "engine/random.h"
+#include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "shell/analytics_manager.h"
@@ -26,11 +27,11 @@ constexpr float kGemShopScroll = -570;
 
 /// Takes the gems and marks the roulette busy, or sends the player to the gem shop.
 bool PayForSpin(ingameUI& ui, std::string_view price) {
-    if (!moneymanager::CompareStr(moneymanager::GetJam(), price)) {
+    if (!moneymanager::HasJam(price)) {
         ui.OpenMenu3();
         ui.menu3.JumpTo(kGemShopScroll);
         ui.SetReadyRullet(false);
-        ui.SetMessage("잼이 부족합니다.", {}, true);
+        Refuse(kShortOfGems);
         return false;
     }
     ui.isrullet_on = true;
@@ -113,11 +114,9 @@ Routine ingameUI::RulletVIPResult() {
 }
 
 Routine ingameUI::RulletPointResult() {
-    PlayInfoManager::RulletPoint =
-        moneymanager::SubNumString(PlayInfoManager::RulletPoint, std::to_string(kPointSpinWingGems));
+    PlayInfoManager::SpendWingGems(kPointSpinWingGems);
     PlayInfoManager::RulletPoint_TodayLeftCount =
         moneymanager::SubNumString(PlayInfoManager::RulletPoint_TodayLeftCount, "1");
-    CountUp(RankWarInfoManager::Today_UseRP, kPointSpinWingGems);
 
     const Slot<Prize> slot = SlotFor(kPointSlots, static_cast<float>(Random::Below(100)));
     Log::Line(PointPrizeLogLine(slot.prize));

@@ -23,10 +23,6 @@ struct SpareFloors {
 constexpr SpareFloors kSpareFloors{1, "건물 10층 증축!"};
 constexpr SpareFloors kVipSpareFloors{3, "건물 30층 증축!"};
 
-bool IsOwned(int sub_character) {
-    return charactercontrol::GetSubRodLevel(sub_character) != charactercontrol::kNotOwned;
-}
-
 void BuildInstead(ingameUI& ui, std::string_view explanation, SpareFloors floors = kSpareFloors) {
     ui.SetPopup(explanation);
     Builder::SetLevelUp(floors.levels);
@@ -77,13 +73,14 @@ void PayClone(ingameUI& ui) {
 
 bool CanGiveCharacterLevel() {
     return std::ranges::any_of(kLevelledSubCharacters, [](int sub) {
-        return IsOwned(sub) && charactercontrol::GetSubCharLevel(sub) < charactercontrol::kMaxCharLevel;
+        return charactercontrol::IsSubOwned(sub) &&
+               charactercontrol::GetSubCharLevel(sub) < charactercontrol::kMaxCharLevel;
     });
 }
 
 bool CanGiveClone() {
     for (int sub = 0; sub < charactercontrol::GetMaxSubCharacter(); ++sub) {
-        if (sub == charactercontrol::kCatSlot || !IsOwned(sub)) continue;
+        if (sub == charactercontrol::kCatSlot || !charactercontrol::IsSubOwned(sub)) continue;
         if (charactercontrol::GetSubCloneLevel(sub) < charactercontrol::kMaxClones) return true;
     }
     return charactercontrol::GetMainCloneCount() < charactercontrol::kMaxClones;
@@ -95,8 +92,7 @@ void PayPrize(ingameUI& ui, const Prize& prize, PrizeSource source) {
         case Prize::CharacterLevel: return PayCharacterLevel(ui, source);
         case Prize::Clone: return PayClone(ui);
         case Prize::Passes:
-            PlayInfoManager::Minigame_Pass =
-                moneymanager::AddNumString(PlayInfoManager::Minigame_Pass, prize.AmountText());
+            PlayInfoManager::AddPasses(prize.AmountText());
             return ui.SetMessage(
                 std::string(prize.text),
                 ingameUI::GetMenu3Icon(source == PrizeSource::Today ? kTodayPassesPicture : kPointPassesPicture));

@@ -57,8 +57,7 @@ Routine ingameUI::RulletRebirthResult() {
 
     const RebirthPrize& prize = slot.prize;
     moneymanager::AddJam(std::to_string(prize.gems));
-    PlayInfoManager::RulletPoint =
-        moneymanager::AddNumString(PlayInfoManager::RulletPoint, std::to_string(prize.wing_gems));
+    PlayInfoManager::AddWingGems(std::to_string(prize.wing_gems));
     StartOver();
     RebirthProcess(prize);
 

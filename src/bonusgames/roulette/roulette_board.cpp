@@ -10,7 +10,6 @@ constexpr Node::Options kHiddenBoard{.depth = depth::kRouletteBoard, .active = f
 
 constexpr Rect kStage{12, 246, 616, 756};
 constexpr Vec2 kAxle{320, 540};
-constexpr Rect kCloseButton{570, 165, 61, 65};
 constexpr Rect kResultLine{42, 816, 556, 36};
 constexpr Vec2 kTabSize{132, 64};
 
@@ -20,7 +19,6 @@ constexpr float kAlone = 180, kLeft = 36, kRight = 324;
 constexpr TextStyle kResultStyle{.size = 20, .align = kCentre, .wrap = false};
 
 constexpr Color kIdleTab{0.8f, 0.8f, 0.8f, 1};
-constexpr Color kIdleVipTab{0.5f, 0.5f, 0.5f, 1};
 
 }  // namespace
 
@@ -52,7 +50,7 @@ RouletteBoard::RouletteBoard()
       Rullet_Tab_Today_Button(*this, 1, "today", "출석"),
       Rullet_Tab_Point_Button(*this, 2, "point", "포인트"),
       Rullet_Tab_VIP_Button(*this, 3, "vip", "VIP"),
-      Rullet_Cancel_Button(*this, kCloseButton, FaceOf("UI/close")),
+      Rullet_Cancel_Button(*this, kPageCloseButton, FaceOf("UI/close")),
       Rullet_Start_Button(*this, kLeft, "normal", "돌리기"),
       Rullet_Start_ADs_Button(*this, kRight, "ad", "광고 룰렛"),
       Rullet_Today_Start_Button(*this, kAlone, "today", "돌리기"),
@@ -81,7 +79,7 @@ void RouletteBoard::Show(Tab tab) {
     Rullet_Tab_Normal_Button.SetTint(normal ? kWhite : kIdleTab);
     Rullet_Tab_Today_Button.SetTint(today ? kWhite : kIdleTab);
     Rullet_Tab_Point_Button.SetTint(point ? kWhite : kIdleTab);
-    Rullet_Tab_VIP_Button.SetTint(vip ? kBlack : kIdleVipTab);
+    Rullet_Tab_VIP_Button.SetTint(vip ? kBlack : kHalfBright);
 
     Rullet_Start_Button.active = Rullet_Start_ADs_Button.active = normal;
     Rullet_Today_Start_Button.active = Rullet_LastPlay_Label.active = attendance_rule.active = today;
@@ -103,4 +101,4 @@ RebirthBoard::RebirthBoard()
       title_(*this, {80, 165, 480, 65}, "환생룰렛", kCaption.Sized(35)),
       RulletRebirth_Spinner(*this, kAxle, WheelLook::Rebirth()),
       RulletRebirth_Start_Button(*this, kAlone, "rebirth", "돌리기"),
-      RulletRebirth_Cancel_Button(*this, kCloseButton, FaceOf("UI/close")) {}
+      RulletRebirth_Cancel_Button(*this, kPageCloseButton, FaceOf("UI/close")) {}

@@ -48,9 +48,7 @@ void OfferVideo(ingameUI& ui, bool vip_wheel, DateTime server_time) {
     ui.SetPopup("");
     // The reward is set only now: a late reply must not take over a video that was started for something else.
     const auto play = [&ui, vip_wheel, server_time] {
-        mAdsManager::OnGetRewardCallback =
-            ui.WhileAlive([&ui, vip_wheel, server_time] { GrantSpins(ui, vip_wheel, server_time); });
-        mAdsManager::ShowAds();
+        mAdsManager::ShowAds(ui.WhileAlive([&ui, vip_wheel, server_time] { GrantSpins(ui, vip_wheel, server_time); }));
     };
     ui.SetJamUsePopup(play, "", "지금 광고를 보고 룰렛을 사용할 수 있습니다!\n광고를 보시겠습니까?", true);
 }

@@ -14,7 +14,7 @@ protected:
     /// A free play field with no tips to come, no gems and no achievement, on which no hit is gold.
     Player& Play() {
         player_ = &LaunchPlaying();
-        Random::SetSource([] { return 0.5; });
+        PinDraws(50);
         moneymanager::PassTutorial_Bank = moneymanager::PassTutorial_Fever = true;
         moneymanager::Jam = "0";
         moneymanager::total_money = moneymanager::money_per_sec = {};

@@ -3,7 +3,6 @@
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
-#include "engine/random.h"
 #include "mainscreen/ingame_ui.h"
 #include "shell/analytics_manager.h"
 #include "social/rank_war_info_manager.h"
@@ -203,7 +202,7 @@ TEST_F(BankTest, StocksPayAtOnceAndThenCoolDown) {
     Player& player = LaunchPlaying();
     OpenBankWith(player, "1000", "30");
     RankWarInfoManager::Today_GetMoney = {};
-    Random::SetSource([] { return 0.99; });
+    PinDraws(99);
     Choose(player, "주식투자");
     player.Press("투자");
     player.Until("돼지꿈을 꾸었더니 주식폭등!\n1000배의 이득!!");
@@ -262,7 +261,7 @@ TEST_F(BankTest, StocksLeftUndrawnByAKillAreDrawnAtWithdrawal) {
     Player& player = LaunchPlaying();
     OpenBank(player);
     player.Expect("주식 시세 예측 불가!");
-    Random::SetSource([] { return 0.0; });
+    PinDraws(0);
     player.Press("출금");
     player.Until("VIP고객들이 파업?!\n원금의 20%만큼 손실...");
     EXPECT_EQ(moneymanager::GetMoney(), Money("800"));

@@ -5,7 +5,6 @@
 #include "bonusgames/rullet_point_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/input.h"
-#include "engine/random.h"
 #include "engine/screen_rate.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
@@ -24,7 +23,7 @@ constexpr int kHits = 75;
 void Prepare() {
     AbilityManager::Instance->enabled = false;
     moneymanager::Jam = "0";
-    Random::SetSource([] { return 0.0; });
+    PinDraws(0);
 }
 
 void Touch(Player& player, std::initializer_list<Vec2> places) {

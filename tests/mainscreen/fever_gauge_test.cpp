@@ -11,14 +11,10 @@ namespace {
 
 using MenuState = ingameUI::MenuState;
 
-ingameUI& UI() {
-    return *ingameUI::Instance;
-}
-
 void FillGauge(Player& player) {
     moneymanager::PassTutorial_Fever = true;
-    UI().fevergauge = 99.9f;
-    UI().AddFeverGauge();
+    Ui().fevergauge = 99.9f;
+    Ui().AddFeverGauge();
     player.Frame();
 }
 
@@ -44,16 +40,16 @@ TEST_F(FeverGauge, AFullGaugeWaitsForTheAnswerAndThenDrains) {
     FillGauge(player);
     player.Wait(3);
     player.Back();
-    EXPECT_EQ(UI().mState, MenuState::Fever);
-    EXPECT_EQ(UI().fevergauge, 100);
+    EXPECT_EQ(Ui().mState, MenuState::Fever);
+    EXPECT_EQ(Ui().fevergauge, 100);
 
     player.Press("아니요");
     player.Wait(0.85 + 2.25);
-    EXPECT_NEAR(UI().fevergauge, 50, 2);
+    EXPECT_NEAR(Ui().fevergauge, 50, 2);
     EXPECT_EQ(moneyapear::Instance->FeverAdBooster, 1);
     player.Wait(2.5);
-    EXPECT_EQ(UI().mState, MenuState::None);
-    EXPECT_EQ(UI().fevergauge, 0);
+    EXPECT_EQ(Ui().mState, MenuState::None);
+    EXPECT_EQ(Ui().fevergauge, 0);
     EXPECT_EQ(PlayInfoManager::FeverCount, 1u);
 }
 
@@ -67,7 +63,7 @@ TEST_F(FeverGauge, EachVideoRaisesTheBoosterUpTo900) {
         EXPECT_EQ(moneyapear::Instance->FeverAdBooster, now);
         player.WaitUntil([&] {
             if (player.Sees("닫기")) player.Press("닫기");
-            return UI().mState == MenuState::None;
+            return Ui().mState == MenuState::None;
         });
     }
 }
@@ -86,7 +82,7 @@ TEST_F(FeverGauge, AHitThatLandsBehindAPageLeavesTheFeverForTheNext) {
     Player& player = LaunchPlaying();
     player.Press("룰렛");
     FillGauge(player);
-    EXPECT_EQ(UI().mState, MenuState::Rullet);
+    EXPECT_EQ(Ui().mState, MenuState::Rullet);
     player.Back();
     player.Tap({320, 700});
     player.Until("피버효과");
@@ -100,14 +96,14 @@ TEST_F(FeverGauge, AFullGaugeComesBackOneHitShort) {
     });
     LaunchPlaying();
     EXPECT_EQ(SaveFile::Read(SaveFile::PathOf("/FeverData", "1000000001")), "100");
-    EXPECT_EQ(UI().fevergauge, 99.9f);
+    EXPECT_EQ(Ui().fevergauge, 99.9f);
 }
 
 TEST_F(FeverGauge, ADamagedFileLeavesItEmpty) {
     Player& player = Launch();
     SaveFile::Write(SaveFile::Open("/FeverData", "1000000001"), "nan");
     player.Start();
-    EXPECT_EQ(UI().fevergauge, 0);
+    EXPECT_EQ(Ui().fevergauge, 0);
 }
 
 }  // namespace

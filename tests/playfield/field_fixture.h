@@ -3,7 +3,6 @@
 #include "achievements/ability_manager.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
-#include "engine/stage.h"
 #include "engine/text.h"
 #include "playfield/charactercontrol.h"
 #include "playfield/moneyapear.h"
@@ -40,14 +39,5 @@ protected:
             player.Tap(where);
             for (int frame = 0; frame < 4; ++frame) player.Frame();
         }
-    }
-
-    /// What is on the screen of the pictures whose path begins so.
-    static DrawList Drawn(std::string_view path) {
-        DrawList items = Stage::Snapshot();
-        std::erase_if(items, [&](const DrawItem& item) {
-            return !item.picture || !ToLowerAscii(item.picture.Path()).starts_with(ToLowerAscii(path));
-        });
-        return items;
     }
 };

@@ -6,11 +6,30 @@
 #include <iostream>
 
 #include "engine/log.h"
+#include "engine/random.h"
+#include "engine/stage.h"
+#include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
 #include "social/nuvra_ui.h"
 
 DateTime At(std::string_view text) {
     return DateTime::Parse(text).value();
+}
+
+ingameUI& Ui() {
+    return *ingameUI::Instance;
+}
+
+void PinDraws(double percent) {
+    Random::SetSource([percent] { return percent / 100; });
+}
+
+DrawList Drawn(std::string_view path) {
+    DrawList items = Stage::Snapshot();
+    std::erase_if(items, [&](const DrawItem& item) {
+        return !item.picture || !ToLowerAscii(item.picture.Path()).starts_with(ToLowerAscii(path));
+    });
+    return items;
 }
 
 void PrintTo(DateTime time, std::ostream* stream) {

@@ -11,8 +11,19 @@
 #include "playtest/player.h"
 #include "playtest/prepared_saves.h"
 
+class ingameUI;
+
 /// "yyyy-MM-dd HH:mm:ss" as a moment.
 DateTime At(std::string_view text);
+
+/// The controller of the game screen, which must be loaded.
+ingameUI& Ui();
+
+/// Every draw falls that many hundredths of the way through its range.
+void PinDraws(double percent);
+
+/// What is on the screen of the pictures whose path begins so, back to front.
+DrawList Drawn(std::string_view path);
 
 // These print readably in a failed expectation.
 void PrintTo(DateTime time, std::ostream* stream);

@@ -1,10 +1,8 @@
 #include "support/page_fixture.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "achievements/ability_manager.h"
-#include "engine/stage.h"
 #include "mainscreen/shop_parts.h"
 #include "shell/ingame_message_ui.h"
 
@@ -39,9 +37,9 @@ void PageFixture::ExpectMessage(std::string_view text) {
 }
 
 std::optional<DrawItem> PageFixture::FindDrawn(std::string_view path) {
-    const DrawList screen = Stage::Snapshot();
-    for (const DrawItem& item : screen | std::views::reverse) {
-        if (item.picture.Path() == path) return item;
+    std::optional<DrawItem> frontmost;
+    for (const DrawItem& item : Drawn(path)) {
+        if (item.picture.Path() == path) frontmost = item;
     }
-    return std::nullopt;
+    return frontmost;
 }

@@ -14,8 +14,6 @@ protected:
     void SetUp() override { Begin(); }
     void Begin();
 
-    static ingameUI& Ui() { return *ingameUI::Instance; }
-
     /// Opens the character cards from the bar, with `card` as high up as the list goes.
     void ShowCard(int card);
     /// Presses the highest text on the screen that contains `part`.

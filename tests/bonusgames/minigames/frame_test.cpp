@@ -1,4 +1,3 @@
-#include "engine/random.h"
 #include "minigame_fixture.h"
 #include "social/rank_war_info_manager.h"
 
@@ -8,7 +7,7 @@ class MinigameFrame : public MinigameFixture {
 protected:
     /// With both hidden digits 0, the first guess wins.
     void WinUpdown() {
-        Random::SetSource([] { return 0.0; });
+        PinDraws(0);
         Buy("도전");
         player->Press("도전");
     }
@@ -88,7 +87,7 @@ TEST_F(MinigameFrame, WithoutAPassItOffersTheGemShop) {
 TEST_F(MinigameFrame, ARunCannotBeLeftNorItsPaymentChanged) {
     Open(Game::Updown);
     player->Tap(kWingGems);
-    Random::SetSource([] { return 0.0; });
+    PinDraws(0);
     Buy("도전");
 
     player->Back();

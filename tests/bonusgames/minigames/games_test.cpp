@@ -30,7 +30,7 @@ protected:
 
 TEST_F(UpdownPlay, FollowingTheHintsWinsTheWalletTimesTheRateOfTheChancesLeft) {
     Open(Game::Updown);
-    Random::SetSource([] { return 0.45; });
+    PinDraws(45);
     Start();
     Turn(0, -1);
     Turn(1, 12);
@@ -53,7 +53,7 @@ TEST_F(UpdownPlay, FollowingTheHintsWinsTheWalletTimesTheRateOfTheChancesLeft) {
 
 TEST_F(UpdownPlay, SevenWrongGuessesRevealTheAnswerAndPayNothing) {
     Open(Game::Updown);
-    Random::SetSource([] { return 1.0; });
+    PinDraws(100);
     Start();
     for (int guess = 0; guess < 7; ++guess) player->Press("도전");
     ExpectResult("땡! 정답은 9 , 9 였습니다!");
@@ -213,7 +213,7 @@ TEST_F(LadderPlay, TheFirstDrawPicksThePrizeAndTheSecondItsSize) {
         {"날개잼", 0, "1개", "날개잼이 1개만큼 주어집니다!"},
     };
     Open(Game::Ladder);
-    Random::SetSource([] { return 0.0; });
+    PinDraws(0);
     for (int prize_slot = 0; const auto& run : runs) {
         Start();
         Descend(prize_slot++);

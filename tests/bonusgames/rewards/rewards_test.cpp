@@ -12,19 +12,19 @@ protected:
     /// Presses a button of that page at that time, and returns the popup that answers.
     std::string Ask(Page page, std::string_view button, DateTime time) {
         player->SetClock(time);
-        UI().SetPopup("");
-        UI().mState = page;
+        Ui().SetPopup("");
+        Ui().mState = page;
         player->Frame();
         player->Press(button);
-        return UI().Popup_Message;
+        return Ui().Popup_Message;
     }
     std::string ClaimGift(DateTime time) { return Ask(Page::DailyGift, "출석보상 받기", time); }
     std::string RenewMission(std::string_view time) { return Ask(Page::DailyMission, "미션날짜 갱신", At(time)); }
 
     static void EndFevers(int count) {
         for (int i = 0; i < count; ++i) {
-            UI().mState = Page::Fever;
-            UI().SetFeverEnd();
+            Ui().mState = Page::Fever;
+            Ui().SetFeverEnd();
         }
     }
 };
@@ -41,7 +41,7 @@ TEST_F(DailyRewards, SevenGiftsOverSevenDates) {
     for (const int days_later : {3, 10, 31, 32}) ClaimGift(first_day.AddDays(days_later));
     EXPECT_EQ(moneymanager::Jam, "280");
 
-    UI().SetVip(1);
+    Ui().SetVip(1);
     EXPECT_THAT(ClaimGift(first_day.AddDays(40)), HasSubstr("모든 출석 보상을 받았습니다!"));
     player->Until("잼 1200개 획득!!");
     EXPECT_THAT(ClaimGift(first_day.AddDays(41)), HasSubstr("이미 모든 보상을 받으셨습니다!"));
@@ -71,7 +71,7 @@ TEST_F(DailyMission, GrowsAcrossAMonthsEndAndFallsBackAfterALapse) {
 
     EXPECT_THAT(RenewMission("2019-12-01 23:30:00"), HasSubstr("2일차"));
     EndFevers(5);
-    EXPECT_EQ(UI().Popup_Message, "미션 달성!\n2일 연속 미션 달성 보상으로 100잼이 지급됩니다!");
+    EXPECT_EQ(Ui().Popup_Message, "미션 달성!\n2일 연속 미션 달성 보상으로 100잼이 지급됩니다!");
     EXPECT_THAT(RenewMission("2019-12-03 00:10:00"), HasSubstr("1일차")) << "a day was skipped";
     EndFevers(4);
     EXPECT_THAT(RenewMission("2019-12-04 00:10:00"), HasSubstr("1일차")) << "a fever was missing";
@@ -84,8 +84,8 @@ TEST_F(DailyMission, GrowsAcrossAMonthsEndAndFallsBackAfterALapse) {
 class CatErrand : public RewardTest {
 protected:
     static std::string Ask() {
-        UI().StartRoutine(UI().RequestReceiveItem());
-        return UI().Popup_Message;
+        Ui().StartRoutine(Ui().RequestReceiveItem());
+        return Ui().Popup_Message;
     }
 
     /// Collects with these draws: finds of 0 to 7, and last a haul of 0 to 2.
@@ -136,12 +136,12 @@ TEST_F(CatErrand, BringsOneOfEightThingsButNoneThatNobodyCanTake) {
     EXPECT_EQ(moneymanager::Jam, "17");
 
     EXPECT_EQ(Collect({3}), "");
-    EXPECT_EQ(std::exchange(UI().Rullet_RodLevelup_val, -1), 1);
+    EXPECT_EQ(std::exchange(Ui().Rullet_RodLevelup_val, -1), 1);
     OwnCharacter(0);
     CompleteWands();
     EXPECT_EQ(Collect({3, 4}), "");
-    EXPECT_EQ(UI().Rullet_RodLevelup_val, -1);
-    EXPECT_TRUE(UI().isPointRullet_CharLevelup);
+    EXPECT_EQ(Ui().Rullet_RodLevelup_val, -1);
+    EXPECT_TRUE(Ui().isPointRullet_CharLevelup);
 }
 
 class GiftBox : public RewardTest {
@@ -153,10 +153,10 @@ protected:
 
     std::string Receive(std::string reply) {
         Server().replies["protocolGiftListU"] = std::move(reply);
-        UI().StartRoutine(UI().RequestReceiptGift(12));
-        EXPECT_EQ(UI().Option_Restore_Message, "잠시 기다려주십시오");
-        player->WaitUntil([] { return UI().Option_Restore_Message != "잠시 기다려주십시오"; });
-        return UI().Option_Restore_Message;
+        Ui().StartRoutine(Ui().RequestReceiptGift(12));
+        EXPECT_EQ(Ui().Option_Restore_Message, "잠시 기다려주십시오");
+        player->WaitUntil([] { return Ui().Option_Restore_Message != "잠시 기다려주십시오"; });
+        return Ui().Option_Restore_Message;
     }
 
     void ReceiveGift(int kind, std::string_view amount) {
@@ -179,9 +179,9 @@ TEST_F(GiftBox, PaysEachKindAndTakesTheNewList) {
     EXPECT_EQ(moneymanager::GetRootMPS(), Money("5000"));
     EXPECT_EQ(PlayInfoManager::Minigame_Pass, "4");
     EXPECT_EQ(PlayInfoManager::RulletPoint, "5");
-    ASSERT_EQ(UI().GiftBox_List.size(), 1u);
-    EXPECT_EQ(UI().GiftBox_List[0].idx, 13);
-    EXPECT_EQ(UI().GiftBox_List[0].amount, "3");
+    ASSERT_EQ(Ui().GiftBox_List.size(), 1u);
+    EXPECT_EQ(Ui().GiftBox_List[0].idx, 13);
+    EXPECT_EQ(Ui().GiftBox_List[0].amount, "3");
 }
 
 TEST_F(GiftBox, PaysNothingForABadGiftOrAFailure) {
@@ -196,7 +196,7 @@ TEST_F(GiftBox, PaysNothingForABadGiftOrAFailure) {
     EXPECT_THAT(Receive(""), HasSubstr("네트워크 환경을 확인하고"));
     EXPECT_EQ(moneymanager::Jam, "10");
     EXPECT_TRUE(moneymanager::GetMoney().IsZero());
-    EXPECT_EQ(UI().GiftBox_List.size(), 1u);
+    EXPECT_EQ(Ui().GiftBox_List.size(), 1u);
 }
 
 }  // namespace

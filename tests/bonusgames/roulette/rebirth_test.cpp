@@ -22,9 +22,9 @@ protected:
         moneymanager::DailyMissionLevel = 4;
         moneymanager::DailyMissionCompleteCount = 2;
         moneymanager::LastMissionTime = At("2019-11-25 00:00:00");
-        UI().fevergauge = 50;
+        Ui().fevergauge = 50;
 
-        UI().mState = Page::Rebirth;
+        Ui().mState = Page::Rebirth;
         playing.Frame();
         playing.Press("환생하기");
         playing.Press("돌리기");
@@ -53,8 +53,8 @@ protected:
         EXPECT_EQ(Builder::Floor, 0);
         EXPECT_EQ(charactercontrol::GetMainCloneCount(), 1);
         EXPECT_LT(PlayInfoManager::PlayTime, 60u);
-        EXPECT_EQ(UI().fevergauge, 0);
-        EXPECT_FALSE(UI().isrullet_on);
+        EXPECT_EQ(Ui().fevergauge, 0);
+        EXPECT_FALSE(Ui().isrullet_on);
     }
 };
 
@@ -90,18 +90,18 @@ TEST_F(Rebirth, ThePointerStopsOnWhatIsPaid) {
                           Case{55, "고양이\n9999잼", "9999", "0"}, Case{70, "잼\n3만개", "30000", "0"},
                           Case{80, "날개잼\n10만개", "0", "100000"}, Case{95, "잼\n5만개", "50000", "0"}}) {
         moneymanager::Jam = PlayInfoManager::RulletPoint = "0";
-        UI().mState = Page::Rebirth;
-        UI().SetReadyRullet(true);
+        Ui().mState = Page::Rebirth;
+        Ui().SetReadyRullet(true);
         PinDraws(c.percent);
-        UI().StartRoutine(UI().RulletRebirthResult());
+        Ui().StartRoutine(Ui().RulletRebirthResult());
         player->Wait(5);
         EXPECT_EQ(LabelUnderPointer(), c.label);
         player->Wait(1);
         EXPECT_EQ(moneymanager::Jam, c.gems);
         EXPECT_EQ(PlayInfoManager::RulletPoint, c.wing_gems);
         EXPECT_EQ(charactercontrol::GetSubRodLevel(5) == 0, c.percent == 40);
-        UI().isrullet_on = false;
-        UI().SetMenuOff();
+        Ui().isrullet_on = false;
+        Ui().SetMenuOff();
     }
 }
 

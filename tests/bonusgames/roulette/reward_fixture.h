@@ -24,18 +24,12 @@ protected:
         AbilityManager::Instance->enabled = false;
     }
 
-    static ingameUI& UI() { return *ingameUI::Instance; }
     static LocalGameServer& Server() { return dynamic_cast<LocalGameServer&>(*Services::game_server); }
 
     /// When the notification is due, to the minute; empty when none is set.
     static std::string NotificationTime(int id) {
         const auto& set = dynamic_cast<LocalLiveOps&>(*Services::live_ops).Notifications();
         return set.contains(id) ? set.at(id).due.Format("MM-dd HH:mm") : "";
-    }
-
-    /// Every draw falls that many hundredths of the way through its range.
-    static void PinDraws(double percent) {
-        Random::SetSource([percent] { return percent / 100; });
     }
 
     static void OwnCharacter(int slot) { charactercontrol::Instance->BuySubRod(slot); }
@@ -50,19 +44,19 @@ protected:
     }
 
     void OpenTab(std::string_view tab) {
-        if (UI().mState == Page::None) player->Press("룰렛");
+        if (Ui().mState == Page::None) player->Press("룰렛");
         player->Press(tab);
     }
 
     void AwaitPrize() {
-        ASSERT_TRUE(UI().isrullet_on);
-        player->WaitUntil([] { return !UI().isrullet_on; }, "the spin's end");
+        ASSERT_TRUE(Ui().isrullet_on);
+        player->WaitUntil([] { return !Ui().isrullet_on; }, "the spin's end");
         player->Frame();
     }
 
     void Spin(double percent) {
         PinDraws(percent);
-        UI().message->ClearUI();
+        Ui().message->ClearUI();
         player->Press("돌리기");
         AwaitPrize();
     }

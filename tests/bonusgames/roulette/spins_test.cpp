@@ -19,12 +19,12 @@ protected:
         moneymanager::money_per_sec = Money("10");
         PlayInfoManager::Minigame_Pass = "0";
         PinDraws(percent);
-        UI().message->ClearUI();
+        Ui().message->ClearUI();
         player->Press("돌리기");
         const int gems = std::stoi(moneymanager::Jam);
         AwaitPrize();
 
-        const int wand_levels = std::exchange(UI().Rullet_RodLevelup_val, -1);
+        const int wand_levels = std::exchange(Ui().Rullet_RodLevelup_val, -1);
         const auto wallet_times = std::stoll(moneymanager::total_money.number()) / 1000000000;
         const double income_times = std::stod(moneymanager::money_per_sec.number()) / 10;
         std::string paid;
@@ -33,16 +33,16 @@ protected:
         if (income_times != 1) paid += fmt::format("초당 증가금\n{}배", income_times);
         if (std::stoi(moneymanager::Jam) != gems) paid += fmt::format("잼\n{}개", std::stoi(moneymanager::Jam) - gems);
         if (PlayInfoManager::Minigame_Pass != "0") paid += "이용권\n" + PlayInfoManager::Minigame_Pass + "개";
-        if (std::exchange(UI().isPointRullet_CharLevelup, false)) paid += "캐릭터\n레벨업";
-        if (std::exchange(UI().isVIPRullet_CharAddClone, false)) paid += "캐릭터\n복제";
-        UI().message->ClearUI();
+        if (std::exchange(Ui().isPointRullet_CharLevelup, false)) paid += "캐릭터\n레벨업";
+        if (std::exchange(Ui().isVIPRullet_CharAddClone, false)) paid += "캐릭터\n복제";
+        Ui().message->ClearUI();
         player->Frame();
         return paid;
     }
 
     void ExpectPrizes(const std::map<double, std::string>& by_draw) {
         for (const auto& [percent, prize] : by_draw) {
-            UI().isTodayRullet_Enable = true;
+            Ui().isTodayRullet_Enable = true;
             EXPECT_EQ(SpinAndSeeWhatIsPaid(percent), prize) << percent;
             EXPECT_EQ(LabelUnderPointer(), prize) << percent;
         }
@@ -126,7 +126,7 @@ TEST_F(Spins, NothingInterruptsASpinAndItsMessageShowsTheSum) {
     for (const char* button : {"돌리기", "돌리기", "포인트", "광고 룰렛"}) player->Press(button);
     player->Back();
     AwaitPrize();
-    EXPECT_EQ(UI().mState, Page::Rullet);
+    EXPECT_EQ(Ui().mState, Page::Rullet);
     EXPECT_EQ(moneymanager::Jam, "990");
     player->Until("보유금 5배 당첨!\n\n3만원 * 5배\n = 15만원");
 }
@@ -137,17 +137,17 @@ TEST_F(Spins, TooFewGemsLeadToTheGemShop) {
     player->Press("돌리기");
     player->Until("잼이 부족합니다.");
     player->Absent("돌리기");
-    EXPECT_EQ(UI().mState, Page::Menu3);
+    EXPECT_EQ(Ui().mState, Page::Menu3);
     EXPECT_EQ(moneymanager::Jam, "39");
 }
 
 TEST_F(Spins, AVipIsWarnedOfADepositOfAHundred) {
-    UI().SetVip(1);
+    Ui().SetVip(1);
     moneymanager::bank_money = Money("99");
     OpenTab("일반");
     Spin(20);
     moneymanager::bank_money = Money("100");
-    UI().message->ClearUI();
+    Ui().message->ClearUI();
     player->Press("돌리기");
     player->Expect("현재 은행에 입금된 금액이 있습니다.");
     EXPECT_EQ(moneymanager::Jam, "990");
@@ -168,7 +168,7 @@ TEST_F(Spins, TheWandChooserRaisesWhoeverIsPicked) {
     Spin(4);
     player->Tap({500, 238 + 73});
     EXPECT_EQ(moneymanager::GetMaxItem2(), 1);
-    EXPECT_FALSE(UI().IsRulletBusy());
+    EXPECT_FALSE(Ui().IsRulletBusy());
 }
 
 TEST_F(Spins, AWandPrizeFallsThroughLevelAndCloneToFloors) {
@@ -211,7 +211,7 @@ protected:
     /// Asks at that time, and returns whether a spin is then allowed.
     bool AskAt(std::string_view time) {
         player->SetClock(At(time));
-        UI().message->ClearUI();
+        Ui().message->ClearUI();
         player->Press("돌리기");
         const bool allowed = player->Sees("지금 출석룰렛을 돌릴 수 있습니다!");
         player->Press("확인");
@@ -235,7 +235,7 @@ TEST_F(Attendance, ComesEveryThreeHoursAndNotifiesOnlyByDay) {
 }
 
 TEST_F(Attendance, ComesEveryClockHourForAVip) {
-    UI().SetVip(1);
+    Ui().SetVip(1);
     OpenTab("출석");
     Spin(40);
     EXPECT_FALSE(AskAt("2026-03-02 10:59:00"));
@@ -248,10 +248,10 @@ TEST_F(Attendance, AsksForARatingOnceTheBoardIsClosed) {
     OpenTab("출석");
     Spin(40);
     player->Wait(5);
-    EXPECT_EQ(UI().mState, Page::RulletToday);
+    EXPECT_EQ(Ui().mState, Page::RulletToday);
     player->Tap({600, 197});
     player->Until("게임을 평가해주세요!");
-    EXPECT_FALSE(UI().isRulletTodayResultProcess);
+    EXPECT_FALSE(Ui().isRulletTodayResultProcess);
 }
 
 using VideoSpins = Spins;
@@ -289,13 +289,13 @@ TEST_F(VideoSpins, OneVideoGivesFiveSpinsOnceInAClockHour) {
 
 TEST_F(VideoSpins, ASpinIsKeptWhenTheBoardHasBeenLeft) {
     OpenTab("일반");
-    UI().StartRoutine(UI().RequestRulletAD(false));
-    UI().SetMenuOff();
+    Ui().StartRoutine(Ui().RequestRulletAD(false));
+    Ui().SetMenuOff();
     player->Until("광고를 보시겠습니까?");
     player->Press("예");
     player->Until("이제 룰렛을 5번 사용할 수 있습니다!");
     player->Press("예");
-    EXPECT_FALSE(UI().isrullet_on);
+    EXPECT_FALSE(Ui().isrullet_on);
     EXPECT_EQ(moneymanager::RulletAdCount, 5);
 }
 
@@ -305,7 +305,7 @@ TEST_F(VideoSpins, AFailedRequestLeavesNothingWaiting) {
         player->Press("광고 룰렛");
         player->Until(text);
         player->Press("예");
-        EXPECT_FALSE(UI().isTodayRullet_Requesting || UI().isOnPopup() || UI().isOnJamusePopup());
+        EXPECT_FALSE(Ui().isTodayRullet_Requesting || Ui().isOnPopup() || Ui().isOnJamusePopup());
     };
     Server().Fail("protocolDateCheck", "timed out", 1);
     expect_answer("네트워크 상태를 확인해주세요.");

@@ -11,7 +11,7 @@ namespace {
 
 Player::Options Prepare(const std::string& data_folder, int width, int height) {
     Log::Redirect([](std::string_view) {});
-    const Player::Options options{.data_folder = data_folder, .width = width, .height = height};
+    Player::Options options{.data_folder = data_folder, .width = width, .height = height};
     InstallSaves("late", options);
     return options;
 }

@@ -11,8 +11,9 @@ inline constexpr int kSampleRate = 44100;
 // Mono audio; full scale is -1 to 1.
 using Samples = std::vector<float>;
 
+/// For a length that is not negative. It rounds by hand, as std::lround is not constexpr.
 constexpr std::size_t SampleCount(double seconds) {
-    return static_cast<std::size_t>(seconds * kSampleRate + 0.5);
+    return static_cast<std::size_t>(seconds * kSampleRate + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 // A mixing desk with one channel: notes are laid on it at their times, and the mix is then

@@ -29,6 +29,7 @@ inline constexpr Sound ErrorMessageSound{"Sound/error"};
 
 inline const Picture BlackBG{"UI/black"};
 inline const Picture kPanel{"UI/panel"};
+/// How far the rim of `kPanel` reaches beyond its face.
 inline constexpr float kPanelRim = 12;
 inline const Picture Dotted_Line{"UI/dotted_line"};
 inline const Picture WhiteBox{"UI/white"};

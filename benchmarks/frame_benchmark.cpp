@@ -8,7 +8,7 @@
 #include "mainscreen/shop_parts.h"
 #include "measured.h"
 #include "playfield/banknotes.h"
-#include "playfield/field_layout.h"
+#include "playfield/fever_timing.h"
 #include "playfield/moneyapear.h"
 
 namespace {

@@ -29,8 +29,9 @@ const Picture Menu2_Char_Gift_Deco{"UI/card_gift"};
 // Purchases.
 
 void OfferClone(int card) {
-    if (charactercontrol::GetCloneCount(card) >= charactercontrol::kMaxClones)
+    if (charactercontrol::GetCloneCount(card) >= charactercontrol::kMaxClones) {
         return Refuse("더이상 복제할 수 없습니다.");
+    }
     OfferForGems(charactercontrol::GetSubClonePrice(card), [card] { GrantClone(card); });
 }
 

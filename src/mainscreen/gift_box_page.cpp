@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "economy/moneymanager.h"
+#include "economy/money.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/page_frame.h"
@@ -42,14 +42,10 @@ std::string ExpiryLine(std::string_view date) {
 
 /// True when the player asks for it.
 bool DrawGift(const GiftEntry& gift, float y) {
-    constexpr TextStyle kText = kShopText.Sized(19).Verbatim();
+    gui::Label({180, y + 88, 260, 26}, gift.message2, kOfferText);
+    gui::Label({180, y + 140, 260, 26}, ExpiryLine(gift.remaindate), kOfferText.Sized(16));
     const GiftLook look = LookOf(gift);
-    gui::Texture({20, y + 25, 140, 140}, look.icon);
-    gui::Label({180, y + 20, 440, 38}, look.label, kText.Sized(27));
-    gui::Label({180, y + 62, 440, 26}, gift.message1, kText);
-    gui::Label({180, y + 88, 260, 26}, gift.message2, kText);
-    gui::Label({180, y + 140, 260, 26}, ExpiryLine(gift.remaindate), kText.Sized(16));
-    return gui::Button({450, y + 104, 170, 71}, "선물받기", Buy_Money_Button_Img.Sized(20));
+    return DrawOffer(y, look.icon, look.label, gift.message1, "선물받기");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ void ingameUI::GUI_OfferWall_Brightmoor() {
     if (PageFrame("무료충전소2")) SetMenuOff();
     DrawGemBalance();
 
-    constexpr TextStyle kText = kShopText.Sized(19).Verbatim();
     BrightmoorManager& client = *BrightmoorManager::Instance;
     const int count = static_cast<int>(client.AdList.size());
     const gui::Group content(kPageContent);
@@ -17,12 +16,8 @@ void ingameUI::GUI_OfferWall_Brightmoor() {
         const BrightmoorManager::adItem& offer = client.AdList[row];
         const float y = offerwall.RowTop(row, kItemRowHeight);
         DrawRow({0, y, 640, kItemRowHeight}, row, row < count - 1);
-        gui::Texture({20, y + 25, 140, 140}, offer.Texture);
-        gui::Label({180, y + 20, 440, 38}, offer.Name, kText.Sized(27));
-        gui::Label({180, y + 62, 440, 26}, offer.Introduce, kText);
-        gui::Label({180, y + 126, 260, 26}, "설치 후 플레이까지 해주세요!", kText);
+        gui::Label({180, y + 126, 260, 26}, "설치 후 플레이까지 해주세요!", kOfferText);
         const std::string reward = std::to_string(BrightmoorManager::GemsFor(offer.a_Reward)) + "잼";
-        if (gui::Button({450, y + 104, 170, 71}, reward, Buy_Money_Button_Img.Sized(20)))
-            client.Get_Click(offer.AppKey);
+        if (DrawOffer(y, offer.Texture, offer.Name, offer.Introduce, reward)) client.Get_Click(offer.AppKey);
     }
 }

@@ -31,6 +31,13 @@ void DrawSeparator(Rect row) {
     gui::Texture({row.x, row.Bottom() - 4, row.width, 4}, Dotted_Line);
 }
 
+bool DrawOffer(float y, const Picture& icon, std::string_view title, std::string_view line, std::string_view button) {
+    gui::Texture({20, y + 25, 140, 140}, icon);
+    gui::Label({180, y + 20, 440, 38}, title, kOfferText.Sized(27));
+    gui::Label({180, y + 62, 440, 26}, line, kOfferText);
+    return gui::Button({450, y + 104, 170, 71}, button, Buy_Money_Button_Img.Sized(20));
+}
+
 void DrawGemBalance(const TextStyle& style) {
     gui::Label({25, 178, 150, 40}, "잼 : " + moneymanager::NumToMoney(moneymanager::GetJam()),
                style.Aligned(kMiddleLeft));

@@ -32,6 +32,11 @@ const Picture& Menu2_Characters(int card);
 void DrawRow(Rect rect, int index, bool with_separator, Color tint = kWhite);
 void DrawSeparator(Rect row);
 
+/// A line on a row of the gift box or the offer list, whose texts come from a server.
+inline constexpr TextStyle kOfferText = kShopText.Sized(19).Verbatim();
+/// What those rows share. True when the button is pressed.
+bool DrawOffer(float y, const Picture& icon, std::string_view title, std::string_view line, std::string_view button);
+
 /// "잼 : 1,234" at the left of the title band.
 void DrawGemBalance(const TextStyle& style = kGemText);
 /// The balance at the top right, for the pages under which the HUD hides its counters.

@@ -1,7 +1,6 @@
 #include "engine/gui.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/clock.h"
 #include "engine/input.h"

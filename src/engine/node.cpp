@@ -1,7 +1,5 @@
 #include "engine/node.h"
 
-#include <algorithm>
-
 Node& Node::World() {
     static Node root;
     return root;

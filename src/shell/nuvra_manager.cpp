@@ -17,6 +17,7 @@
 #include "playfield/support_obj_manager.h"
 #include "services/services.h"
 #include "shell/analytics_manager.h"
+#include "shell/combined_save.h"
 #include "shell/game_manager.h"
 #include "shell/logo_scene.h"
 #include "shell/play_info_manager.h"
@@ -249,7 +250,7 @@ std::string NuvraManager::SplitNuvraSaveData(int _index) {
 }
 
 std::string NuvraManager::captureScreenToImage() {
-    const std::string path = Files::DataFolder() + "/capture_for_post_story.png";
+    std::string path = Files::DataFolder() + "/capture_for_post_story.png";
     Files::Write(path, CaptureScreen().EncodePng());
     return path;
 }

@@ -5,7 +5,6 @@
 #include "engine/component.h"
 #include "engine/date_time.h"
 #include "services/messenger.h"
-#include "shell/combined_save.h"
 
 /// The game's layer over the messenger platform: the login chain that ends in the start scene's hand-over, leaving
 /// again, and what is uploaded. The start scene makes it, and it survives scene changes.

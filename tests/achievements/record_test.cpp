@@ -1,6 +1,7 @@
 #include "achievements/achievement_test.h"
 #include "economy/save_file.h"
 #include "engine/preferences.h"
+#include "shell/combined_save.h"
 #include "shell/game_manager.h"
 
 namespace {

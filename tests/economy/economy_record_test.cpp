@@ -33,8 +33,8 @@ protected:
     }
 
     static std::vector<int> WandLevels(int count) {
-        std::vector<int> levels;
-        for (int row = 0; row < count; ++row) levels.push_back(Economy::Menu2_Nodes[row].level);
+        std::vector<int> levels(count);
+        for (int row = 0; row < count; ++row) levels[row] = Economy::Menu2_Nodes[row].level;
         return levels;
     }
 };

@@ -10,7 +10,8 @@
 class ExactInteger {
 public:
     explicit ExactInteger(const std::string& text = "0") {
-        for (auto digit = text.rbegin(); digit != text.rend(); ++digit) digits_.push_back(*digit - '0');
+        for (const char digit : text) digits_.push_back(digit - '0');
+        std::ranges::reverse(digits_);
         Settle();
     }
     explicit ExactInteger(Money amount)
@@ -20,7 +21,8 @@ public:
 
     std::string Text() const {
         std::string text;
-        for (auto digit = digits_.rbegin(); digit != digits_.rend(); ++digit) text += std::to_string(*digit);
+        for (const auto digit : digits_) text += std::to_string(digit);
+        std::ranges::reverse(text);
         return text;
     }
 

@@ -21,8 +21,8 @@ TEST_F(GuiTest, APressReachesOnlyTheTopmostEnabledControl) {
     UIButton node(Node::Overlay(), {0, 0, 400, 100}, {});
     UISpriteButton world(Node::World(), {}, {.size = Vec2{500, 100}, .pivot = kTopLeft});
     actor.update = [&] {
-        if (node.isDown()) trace.push_back("node");
-        if (world.isDown()) trace.push_back("world");
+        if (node.isDown()) trace.emplace_back("node");
+        if (world.isDown()) trace.emplace_back("world");
     };
     actor.on_gui = [&] {
         {

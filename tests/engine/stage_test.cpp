@@ -61,7 +61,7 @@ TEST_F(StageTest, RoutinesAndCallbacksDieWithTheirComponent) {
     stage.DefineScene("doomed", [&](Scene& scene) {
         auto& doomed = scene.Add<Scripted>();
         handle = doomed.StartRoutine(NoteAfter(Seconds(0.1f), "woke", trace));
-        reply = doomed.WhileAlive([&] { trace.push_back("reply"); });
+        reply = doomed.WhileAlive([&] { trace.emplace_back("reply"); });
     });
     stage.DefineScene("empty", [](Scene&) {});
     Stage::LoadScene("doomed");
@@ -115,7 +115,7 @@ TEST_F(StageTest, QuittingDeliversAllThreeNoticesEvenLongAfterTheFocusWasLost) {
 }
 
 TEST_F(StageTest, TwoClicksWithinOneFrameAreTwoTaps) {
-    actor.update = [&] { trace.push_back(Input::Pressed() ? "down" : Input::Released() ? "up" : "-"); };
+    actor.update = [&] { trace.emplace_back(Input::Pressed() ? "down" : Input::Released() ? "up" : "-"); };
     for (int click = 0; click < 2; ++click) {
         Input::Post(input_event::FingerDown{{1, {}}});
         Input::Post(input_event::FingerUp{1});

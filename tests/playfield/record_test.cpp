@@ -3,6 +3,7 @@
 #include "playfield/builder.h"
 #include "playfield/support_obj_manager.h"
 #include "services/messenger.h"
+#include "shell/combined_save.h"
 #include "shell/game_manager.h"
 #include "social/rank_war_info_manager.h"
 

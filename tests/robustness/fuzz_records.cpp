@@ -12,6 +12,7 @@
 #include "playfield/support_obj_manager.h"
 #include "robustness/fuzz_targets.h"
 #include "services/local/messenger_account.h"
+#include "shell/combined_save.h"
 #include "shell/game_manager.h"
 #include "shell/logo_scene.h"
 #include "shell/network_constant.h"

@@ -6,6 +6,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
 #include "services/local/messenger_account.h"
+#include "shell/combined_save.h"
 #include "shell/logo_scene.h"
 #include "shell/nuvra_manager.h"
 #include "shell/scene_names.h"

@@ -27,6 +27,7 @@ void RemovePngs(const fs::path& output, const std::string& path) {
 
 bool Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

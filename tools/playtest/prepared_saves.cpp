@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 namespace {
 
 fs::path FolderOf(std::string_view name) {
-    const fs::path folder = fs::path(CLOUDWAND_SAVES_DIR) / name;
+    fs::path folder = fs::path(CLOUDWAND_SAVES_DIR) / name;
     if (name.empty() || !fs::is_directory(folder)) throw std::runtime_error("no prepared save in " + folder.string());
     return folder;
 }

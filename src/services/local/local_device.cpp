@@ -44,7 +44,7 @@ std::string LocalDevice::Id() {
     if (const auto stored = Files::Read(path); stored && stored->size() == kLength) return *stored;
 
     std::random_device entropy;
-    const std::string id = fmt::format("{:08x}{:08x}", entropy(), entropy());
+    std::string id = fmt::format("{:08x}{:08x}", entropy(), entropy());
     Files::Write(path, id);
     return id;
 }

@@ -126,10 +126,12 @@ protected:
             earlier.Quit();
         });
     }
+
+    void Restart() { MinigameFixture::SetUp(); }
 };
 
 TEST_F(MinigameAllowance, StaysUsedUpOnTheSameDayButOnlyForThatGame) {
-    MinigameFixture::SetUp();
+    Restart();
     Open(Game::Updown);
     player->Expect("10날개잼(0/50)");
     player->Tap(kWingGems);
@@ -142,7 +144,7 @@ TEST_F(MinigameAllowance, StaysUsedUpOnTheSameDayButOnlyForThatGame) {
 
 TEST_F(MinigameAllowance, RefillsWithARestartOnANewDate) {
     options.clock = options.clock.AddDays(1);
-    MinigameFixture::SetUp();
+    Restart();
     Play(Game::Updown);
     player->Expect("10날개잼(49/50)");
 }

@@ -98,6 +98,10 @@ Task<ServerTime> RequestServerTime(Asker asker) {
     } else {
         Log::Write("on date check Result: {:.200}", time.text);
     }
+    // Without a code there is no telling whether the message is the time or a refusal.
+    if (time.status == ServerReply::Status::Refused && !time[NetworkConstant::KEY_RESULT_CODE].Exists()) {
+        time.status = ServerReply::Status::Unreadable;
+    }
     if (!time.Succeeded()) co_return time;
 
     if (const auto now = DateTime::Parse(time.ResultMessage())) {

@@ -110,6 +110,7 @@ TEST_F(ServerLinkTest, NoBadReplyPassesForTheTime) {
     for (const std::string& bad :
          {std::string(), std::string("null"), std::string("<html>"), std::string("[1]"), std::string(100'000, '['),
           std::string(R"({"resultCode":{},"resultMessage":[],"tickerList":7})"), std::string(R"({"resultCode":0})"),
+          std::string(R"({"resultMessage":"2019-11-20 10:00:00"})"),
           std::string(R"({"resultCode":1,"resultMessage":"어제"})")}) {
         player.StandIns().game_server.replies["protocolDateCheck"] = bad;
         const ServerTime time = Await(player, RequestServerTime(Asker::Anonymous));

@@ -27,8 +27,8 @@ void ScrollList::MenuScroll(float bound) {
     } else if (Input::Held()) {
         before = scroll;
         move_to(root + Input::Pointer().y);
-    } else if (Input::Released() && has_grip) {
-        speed = scroll - before;
+    } else if (Input::Released()) {
+        speed = has_grip ? scroll - before : 0;
         move_to(scroll);
     } else {
         move_to(scroll + Time::Delta() * speed * kCoastRate + Input::WheelDistance());

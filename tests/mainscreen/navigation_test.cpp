@@ -98,6 +98,15 @@ TEST_F(Navigation, AListFollowsTheFingerAndCoastsAfterAFling) {
     EXPECT_NEAR(ui.menu1.scroll, -300 - 60 - 200, 1);
 }
 
+TEST_F(Navigation, AListThatWasLeftCoastingReopensAtRest) {
+    TapBar(0);
+    ui.menu1.speed = -60;
+    TapBar(1);
+    TapBar(0);
+    player.Wait(1);
+    EXPECT_EQ(ui.menu1.scroll, 0);
+}
+
 TEST_F(Navigation, TheMouseWheelTurnsAListAsFarAsItsTop) {
     TapBar(0);
     for (const auto& [distance, scroll] : {std::pair{-300.f, -300}, {100.f, -200}, {500.f, 0}}) {

@@ -101,9 +101,11 @@ protected:
     void KillWhileSaving(Player& player) {
         constexpr int kMostMicroseconds = 60'000;
         const pid_t copy = fork();
-        while (copy == 0) {
-            SaveMarked(player, kOld);
-            SaveMarked(player, kNew);
+        if (copy == 0) {
+            while (true) {
+                SaveMarked(player, kOld);
+                SaveMarked(player, kNew);
+            }
         }
         ASSERT_GT(copy, 0);
         usleep(moments_() % kMostMicroseconds);

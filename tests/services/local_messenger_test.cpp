@@ -16,8 +16,9 @@ protected:
     template <class Call, class... Arguments>
     std::string Answer(Call call, Arguments... arguments) {
         std::string answer;
-        (Services::messenger->*call)(
-            arguments..., [&] { answer = "ok"; }, [&](const std::string& status, const auto&) { answer = status; });
+        std::invoke(
+            call, Services::messenger, arguments..., [&] { answer = "ok"; },
+            [&](const std::string& status, const auto&) { answer = status; });
         EXPECT_EQ(answer, "") << "answers come on a later frame";
         player_->WaitUntil([&] { return !answer.empty(); });
         return answer;

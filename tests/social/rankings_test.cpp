@@ -44,7 +44,7 @@ protected:
             const std::lock_guard lock(mutex_);
             reply_ = std::move(reply);
         }
-        (social.*send)();
+        std::invoke(send, social);
         if (!social.isRankLoading) return "refused";
         player.WaitUntil([this] { return !social.isRankLoading; }, "the reply");
         const LoopbackServer::Request request = server_.Requests().back();
@@ -138,7 +138,7 @@ TEST_F(RankingsTest, AListThatNeverCameSaysSoOnItsOwnTabAndStartsNoCountdown) {
         player.Press(tab);
         player.Absent("실패하였습니다.");
         social.isRankLoading = true;
-        (social.*fail)();
+        std::invoke(fail, social);
         EXPECT_FALSE(social.isRankLoading);
         player.Until("정보를 가져오는데 실패하였습니다.");
         player.Expect(ready);

@@ -35,7 +35,7 @@ void StartPaidSpin(ingameUI& ui, void (ingameUI::*start)()) {
     if (ui.IsVIPUser && moneymanager::bank_money.length() >= kDepositDigitsToWarnOf) {
         ui.SetPopup(ingameUI::Popup_str_VIP_RulletWarning);
     } else {
-        (ui.*start)();
+        std::invoke(start, ui);
     }
 }
 

@@ -59,7 +59,7 @@ void SoundToggle(Vec2 corner, std::string_view label, std::string_view off_key) 
 }
 
 void DrawSections() {
-    constexpr Rect kInsideRim{3, 0, 634, kContentHeight};
+    constexpr Rect kInsideRim{8, 0, 624, kContentHeight};
     for (const Rect band : {Rect{0, 215, 640, 220}, Rect{0, 535, 640, 115}, Rect{0, 770, 640, 112}}) {
         gui::Texture(band.Intersection(kInsideRim), kBand);
         gui::Texture({0, band.y - 2, 640, 4}, Dotted_Line);
@@ -72,8 +72,9 @@ void DrawSections() {
 void ingameUI::GUI_Options() {
     Time::SetScale(0);
     if (PageFrame("설\t정")) return SetMenuOff();
-    const gui::Group view(kPageContent);
-    const gui::Group content({0, menu4.scroll, kPageContent.width, kContentHeight});
+    // Only the bar tells that the member number lies below the last section in sight.
+    float offset = -menu4.scroll;
+    const gui::ScrollView view(kPageContent, offset, kContentHeight, kScrollBar, 8);
     DrawSections();
 
     SoundToggle({26, 32}, "배경음", SoundManager::kMusicOffKey);

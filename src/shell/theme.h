@@ -32,6 +32,7 @@ inline const Picture kPanel{"UI/panel"};
 /// How far the rim of `kPanel` reaches beyond its face.
 inline constexpr float kPanelRim = 12;
 inline const Picture Dotted_Line{"UI/dotted_line"};
+inline const Picture kScrollBar{"UI/scroll_bar"};
 inline const Picture WhiteBox{"UI/white"};
 /// Where a picture that fills the screen goes. Such pictures are wider than the screen.
 inline constexpr Rect kBackdropRect{-60, 0, 760, 1136};

@@ -78,8 +78,7 @@ std::optional<int> Choose(const ingameUI& ui, const Chooser& chooser, const Scro
 
     // Five rows fill the view exactly, so only the bar tells that there are more.
     float offset = -list.scroll;
-    gui::ScrollView view(kList, offset, kChoiceHeight * static_cast<float>(chooser.row_count), "Roulette/scroll_bar",
-                         8);
+    gui::ScrollView view(kList, offset, kChoiceHeight * static_cast<float>(chooser.row_count), kScrollBar, 8);
     std::optional<int> picked;
     for (const int index : list.VisibleRows(chooser.row_count, kChoiceHeight, kList.height)) {
         const Row row = chooser.row_at(index);

@@ -11,7 +11,6 @@ namespace {
 
 const Picture Agreement_BG{"Start/terms_panel"};
 const Picture Agreement_Check{"Start/terms_check"};
-const Picture kScrollBar{"UI/black"};
 
 constexpr Rect kView{60, 272, 520, 535};
 constexpr float kTextWidth = kView.width - 16;

@@ -95,9 +95,13 @@ TEST_F(PriceTables, WandsFollowTheirCurve) {
     ExpectSteps(wands, 456, 514, {35, 67}, {7, 8});
     ExpectSteps(wands, 541, 549, {0, 30}, {-173, -173});
     EXPECT_EQ(wands[539].price.length() - wands[540].price.length(), 80);
+    for (const int row : {535, 545}) EXPECT_EQ(wands[row].price.length(), wands[row - 1].price.length()) << row;
+    for (int row = 523; row < moneymanager::kWandCount; ++row) EXPECT_GT(wands[row].state, wands[row].price) << row;
     EXPECT_EQ(Describe(wands[40]), "낼름낼름 마법봉 341972041628,49 313842837672,42");
+    EXPECT_EQ(Describe(wands[200]), "악마기사 마법봉 226843638215,617 121137230184,607");
     EXPECT_EQ(Describe(wands[456]), "2017 나무 마법봉 975729302755,20034 521051179020,20026");
     EXPECT_EQ(Describe(wands[523]), "2018 강화 산성백토 마법봉 110823145890,23662 283239085336,23663");
+    EXPECT_EQ(Describe(wands[540]), "2019 진 은 마법봉 203614154045,24022 108732506345,24195");
     EXPECT_EQ(Describe(wands[549]), "2019 진 세피오라이트 마법봉 320390813458,24262 171092546443,24435");
     EXPECT_TRUE(std::ranges::is_sorted(wands, {}, &Price_Node::state));
 }

@@ -209,14 +209,15 @@ TEST_F(Spins, AWandPrizeFallsThroughLevelAndCloneToFloors) {
 class Attendance : public Spins {
 protected:
     /// Asks at that time, and returns whether a spin is then allowed.
-    bool AskAt(std::string_view time) {
-        player->SetClock(At(time));
+    bool AskAt(DateTime time) {
+        player->SetClock(time);
         Ui().message->ClearUI();
         player->Press("돌리기");
         const bool allowed = player->Sees("지금 출석룰렛을 돌릴 수 있습니다!");
         player->Press("확인");
         return allowed;
     }
+    bool AskAt(std::string_view time) { return AskAt(At(time)); }
 };
 
 TEST_F(Attendance, ComesEveryThreeHoursAndNotifiesOnlyByDay) {
@@ -224,10 +225,11 @@ TEST_F(Attendance, ComesEveryThreeHoursAndNotifiesOnlyByDay) {
     Spin(40);
     player->Expect("마지막 받은 시간 : 10:00 26/03/02");
     EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 13:00");
-    EXPECT_FALSE(AskAt("2026-03-02 12:59:00"));
-    EXPECT_TRUE(AskAt("2026-03-02 13:01:00"));
+    const DateTime last_check = moneymanager::LastPlay;
+    EXPECT_FALSE(AskAt(last_check.AddSeconds(3 * 3600 - 1)));
+    EXPECT_TRUE(AskAt(last_check.AddHours(3)));
     Spin(40);
-    EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 16:01");
+    EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 16:00");
 
     EXPECT_TRUE(AskAt("2026-03-02 23:30:00"));
     Spin(40);

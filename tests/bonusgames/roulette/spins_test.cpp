@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
 #include "bonusgames/roulette/reward_fixture.h"
+#include "bonusgames/roulette/roulette_board.h"
+#include "mainscreen/hud.h"
+#include "mainscreen/page_frame.h"
 #include "shell/analytics_manager.h"
 #include "social/rank_war_info_manager.h"
 
@@ -154,6 +157,26 @@ TEST_F(Spins, AVipIsWarnedOfADepositOfAHundred) {
     player->Press("예");
     AwaitPrize();
     EXPECT_EQ(moneymanager::Jam, "980");
+}
+
+TEST_F(Spins, EachTabShowsItsOwnButtonsAndCloses) {
+    for (const std::string tab : {"일반", "출석", "포인트", "VIP"}) {
+        OpenTab(tab);
+        EXPECT_EQ(player->Texts("돌리기").size(), 1u) << tab;
+        EXPECT_EQ(player->Sees("광고 룰렛"), tab == "일반" || tab == "VIP") << tab;
+        EXPECT_FALSE(Ui().hud->SkinButton.active) << tab;
+        player->Tap(kPageCloseButton.Centre());
+        EXPECT_EQ(Ui().mState, Page::None) << tab;
+        EXPECT_FALSE(Ui().Rullet_Base->active) << tab;
+        EXPECT_TRUE(Ui().hud->SkinButton.active && Ui().hud->DailyGiftButton.active) << tab;
+    }
+}
+
+TEST_F(Spins, TheVipButtonLeadsToTheVipRoom) {
+    OpenTab("VIP");
+    player->Tap(Ui().Rullet_Base->VIPButton.ScreenBounds().Centre());
+    EXPECT_EQ(Ui().mState, Page::VIP);
+    EXPECT_FALSE(Ui().Rullet_Base->active);
 }
 
 TEST_F(Spins, TheWandChooserRaisesWhoeverIsPicked) {

@@ -1,9 +1,13 @@
+#include "bonusgames/bingo/bingo_manager.h"
 #include "bonusgames/roulette/reward_fixture.h"
 
 namespace {
 
 class Rebirth : public RewardTest {
 protected:
+    /// Three numbers caught, on a board in order.
+    static constexpr std::string_view kBingoCard = "1011000000000000000000000abcdefghijklmnopqrstuvwxy";
+
     /// Makes a player of long standing and takes it through the rebirth, up to the last dialog.
     void LiveAndSpin(Player& playing, double percent) {
         AbilityManager::Instance->enabled = false;
@@ -13,6 +17,9 @@ protected:
         moneymanager::Jam = "1";
         moneymanager::Menu2LevelUp(30);
         moneymanager::RulletAdCount = 3;
+        moneymanager::RulletVIPAdCount = 2;
+        moneymanager::LastPlay = moneymanager::RulletAdTime = At("2026-03-02 09:30:00");
+        BingoManager::Instance->LoadData(kBingoCard);
         Builder::SetLevelUp(12);
         PlayInfoManager::RulletPoint = "20";
         PlayInfoManager::Minigame_Pass = "30";
@@ -42,6 +49,8 @@ protected:
         EXPECT_EQ(charactercontrol::GetAutoUseLevel(), 7);
         EXPECT_EQ(charactercontrol::GetAutoRecoverLevel(), 8);
         EXPECT_EQ(moneymanager::RulletAdCount, 3);
+        EXPECT_EQ(moneymanager::RulletVIPAdCount, 2);
+        EXPECT_EQ(BingoManager::GetSaveData(), kBingoCard);
         EXPECT_EQ(moneymanager::DailyMissionLevel, 4);
         EXPECT_EQ(moneymanager::DailyMissionCompleteCount, 2);
         EXPECT_EQ(moneymanager::LastMissionTime.Format("MM-dd"), "11-25");
@@ -50,6 +59,8 @@ protected:
         EXPECT_TRUE(moneymanager::GetMoney().IsZero());
         EXPECT_EQ(moneymanager::GetMaxItem2(), 0);
         EXPECT_EQ(moneymanager::DailyGiftLevel, -1);
+        EXPECT_EQ(moneymanager::LastPlay, DateTime::Min()) << "the attendance spin is due at once";
+        EXPECT_LT(moneymanager::RulletAdTime, At("2026-03-02 00:00:00")) << "a video may be asked for again";
         EXPECT_EQ(Builder::Floor, 0);
         EXPECT_EQ(charactercontrol::GetMainCloneCount(), 1);
         EXPECT_LT(PlayInfoManager::PlayTime, 60u);

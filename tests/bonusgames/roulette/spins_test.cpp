@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 
 #include "bonusgames/roulette/reward_fixture.h"
+#include "bonusgames/roulette/roulette_board.h"
+#include "mainscreen/hud.h"
+#include "mainscreen/page_frame.h"
 #include "shell/analytics_manager.h"
 #include "social/rank_war_info_manager.h"
 
@@ -156,6 +159,26 @@ TEST_F(Spins, AVipIsWarnedOfADepositOfAHundred) {
     EXPECT_EQ(moneymanager::Jam, "980");
 }
 
+TEST_F(Spins, EachTabShowsItsOwnButtonsAndCloses) {
+    for (const std::string tab : {"일반", "출석", "포인트", "VIP"}) {
+        OpenTab(tab);
+        EXPECT_EQ(player->Texts("돌리기").size(), 1u) << tab;
+        EXPECT_EQ(player->Sees("광고 룰렛"), tab == "일반" || tab == "VIP") << tab;
+        EXPECT_FALSE(Ui().hud->SkinButton.active) << tab;
+        player->Tap(kPageCloseButton.Centre());
+        EXPECT_EQ(Ui().mState, Page::None) << tab;
+        EXPECT_FALSE(Ui().Rullet_Base->active) << tab;
+        EXPECT_TRUE(Ui().hud->SkinButton.active && Ui().hud->DailyGiftButton.active) << tab;
+    }
+}
+
+TEST_F(Spins, TheVipButtonLeadsToTheVipRoom) {
+    OpenTab("VIP");
+    player->Tap(Ui().Rullet_Base->VIPButton.ScreenBounds().Centre());
+    EXPECT_EQ(Ui().mState, Page::VIP);
+    EXPECT_FALSE(Ui().Rullet_Base->active);
+}
+
 TEST_F(Spins, TheWandChooserRaisesWhoeverIsPicked) {
     OwnCharacter(1);
     OpenTab("VIP");
@@ -209,14 +232,15 @@ TEST_F(Spins, AWandPrizeFallsThroughLevelAndCloneToFloors) {
 class Attendance : public Spins {
 protected:
     /// Asks at that time, and returns whether a spin is then allowed.
-    bool AskAt(std::string_view time) {
-        player->SetClock(At(time));
+    bool AskAt(DateTime time) {
+        player->SetClock(time);
         Ui().message->ClearUI();
         player->Press("돌리기");
         const bool allowed = player->Sees("지금 출석룰렛을 돌릴 수 있습니다!");
         player->Press("확인");
         return allowed;
     }
+    bool AskAt(std::string_view time) { return AskAt(At(time)); }
 };
 
 TEST_F(Attendance, ComesEveryThreeHoursAndNotifiesOnlyByDay) {
@@ -224,10 +248,11 @@ TEST_F(Attendance, ComesEveryThreeHoursAndNotifiesOnlyByDay) {
     Spin(40);
     player->Expect("마지막 받은 시간 : 10:00 26/03/02");
     EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 13:00");
-    EXPECT_FALSE(AskAt("2026-03-02 12:59:00"));
-    EXPECT_TRUE(AskAt("2026-03-02 13:01:00"));
+    const DateTime last_check = moneymanager::LastPlay;
+    EXPECT_FALSE(AskAt(last_check.AddSeconds(3 * 3600 - 1)));
+    EXPECT_TRUE(AskAt(last_check.AddHours(3)));
     Spin(40);
-    EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 16:01");
+    EXPECT_EQ(NotificationTime(AnalyticsManager::PushID_RulletToday), "03-02 16:00");
 
     EXPECT_TRUE(AskAt("2026-03-02 23:30:00"));
     Spin(40);

@@ -98,6 +98,8 @@ TEST_F(CountPlay, LeftAloneItStopsTenLateAndSevenMissesEndTheRun) {
     player->Until("START!!");
     player->Press("START!!");
     player->Press("STOP!!");
+    player->Until("아이쿠! 모든 기회를 사용했습니다!");
+    EXPECT_FALSE(Frame().isMinigameProcess) << "the last miss ends the run before its popup is closed";
     ExpectResult("아이쿠! 모든 기회를 사용했습니다!");
     EXPECT_EQ(moneymanager::GetMoney(), Money("1000"));
 }
@@ -186,6 +188,16 @@ TEST_F(CandlePlay, ShotsJustPastTheFlamePayNothing) {
     for (int shot = 0; shot < 7; ++shot) Shoot(37, 50);
     ExpectResult("한번도 성공하지 못했습니다...");
     EXPECT_EQ(moneymanager::GetRootMPS(), Money("7"));
+}
+
+TEST_F(CandlePlay, ATouchHeldThroughEachPauseFiresTheNextShotAtOnce) {
+    Play(Game::Candle);
+    player->Wait(0.5);
+    player->Down(1, kAnywhere);
+    player->Wait(7 * 2.1);
+    EXPECT_EQ(player->recorder.effects["minigame_shot"], 7);
+    EXPECT_FALSE(Frame().isMinigameProcess);
+    player->Up(1);
 }
 
 class LadderPlay : public MinigameFixture {

@@ -1,6 +1,7 @@
 #include "achievements/ability_manager.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "achievements/ability_ui.h"
 #include "achievements/catalogue.h"
@@ -28,7 +29,7 @@ void Dispatch(Handler handle) {
 
 template <auto kHandler, class... Arguments>
 void Raise(const Arguments&... arguments) {
-    Dispatch([&](AbilityManager::Ability& ability) { (ability.*kHandler)(arguments...); });
+    Dispatch([&](AbilityManager::Ability& ability) { std::invoke(kHandler, ability, arguments...); });
 }
 
 }  // namespace

@@ -247,6 +247,28 @@ TEST_F(AchievementRules, ARunOfGoldNeedsTwoPlainHitsAfterABrokenOne) {
     EXPECT_EQ(Entry(74).explain_get, "황금돈 연속 2번 획득");
 }
 
+TEST_F(AchievementRules, RunsOfCancelsAndOfFeverTouchesStartAgainWhenBroken) {
+    Player& player = Play();
+    OpenAccount(player);
+    CancelWithdrawals(player, 9);
+    Bank::Instance->SetMenu(false);
+    player.Frame();
+    Bank::Instance->SetMenu(true);
+    player.Wait(1);
+    CancelWithdrawals(player, 9);
+    EXPECT_FALSE(Entry(24).isComplete());
+    CancelWithdrawals(player, 1);
+    EXPECT_TRUE(Entry(24).isComplete());
+    EXPECT_EQ(CloseAnnouncements(), 1);
+    Bank::Instance->SetMenu(false);
+
+    TouchThroughFever(player, 29);
+    TouchThroughFever(player, 1);
+    EXPECT_FALSE(Entry(49).isComplete());
+    TouchThroughFever(player, 30);
+    EXPECT_TRUE(Entry(49).isComplete());
+}
+
 TEST_F(AchievementRules, EventsAreLostWhileDisabledButTheNextOneCatchesUp) {
     Player& player = Play();
     AbilityManager::Instance->enabled = false;

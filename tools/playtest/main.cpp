@@ -13,9 +13,10 @@ namespace {
 constexpr std::string_view kHelp = R"(Plays Cloudwand from a script, without a display, on simulated time.
 
 Usage: playtest [--data DIR] [--settings FILE] [--seed N] [--clock "2026-03-02 10:00:00"] [--size 640x1136]
-                [--saves mid|late] [SCRIPT]
+                [--saves NAME] [SCRIPT]
 
 Without --data it uses a fresh temporary folder, and without a script it reads standard input.
+--saves starts from a prepared save, a folder of tests/saves such as mid, late or collector.
 The commands are listed in docs/playtest.md.
 )";
 

@@ -1,7 +1,11 @@
 #include "playfield/number_ui.h"
 
 #include "engine/preferences.h"
+#include "engine/stage.h"
+#include "engine/text_layout.h"
 #include "field_fixture.h"
+#include "playfield/builder.h"
+#include "playfield/sub_character.h"
 
 namespace {
 
@@ -37,6 +41,37 @@ TEST_F(WalletPlate, FollowsTheAmountsAndTheChosenForm) {
     Preferences::SetInt(NumberUI::LongNumberUIKey, 1);
     NumberUI::Instance->UpdateNumberUI();
     for (const char* text : {"1.23억원", "1.50만원 / 초", "1,234만원"}) player.Expect(text);
+}
+
+TEST_F(WalletPlate, AmountsOfSeventySixThousandDigitsStillFit) {
+    Player& player = LaunchCalm();
+    const Money widest("888888888888", 76'000);
+    moneymanager::total_money = moneymanager::money_per_sec = moneymanager::money_per_get = widest;
+    for (int slot = 0; slot < charactercontrol::kSlotCount; ++slot) {
+        Field().BuySubRod(slot);
+        Field().SubCharacters[slot]->MPG = widest;
+    }
+    Builder::build_price = widest;
+    Builder::SetLevelPrice100();
+
+    const auto expect_amounts_fit = [] {
+        int amounts = 0;
+        for (const DrawItem& item : Stage::Snapshot()) {
+            if (item.text.find("원") == std::string::npos) continue;
+            ++amounts;
+            EXPECT_FALSE(LayOutText(item.text, item.style, item.box).overflows) << item.text;
+        }
+        return amounts;
+    };
+    TapField(player);
+    EXPECT_GE(expect_amounts_fit(), 12) << "the wallet, the two rates and nine \"+\" texts";
+    moneyapear::Instance->GoldMoneyRate = 101;
+    TapField(player);
+    EXPECT_GE(expect_amounts_fit(), 21) << "and nine large ones";
+
+    player.Tap({30, 730});
+    player.Wait(0.3);
+    EXPECT_GE(expect_amounts_fit(), 6) << "the wallet, the two rates, the panel's wallet and its two prices";
 }
 
 }  // namespace

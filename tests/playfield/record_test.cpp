@@ -1,5 +1,7 @@
 #include "economy/save_file.h"
+#include "engine/preferences.h"
 #include "field_fixture.h"
+#include "mainscreen/ingame_ui.h"
 #include "playfield/builder.h"
 #include "playfield/support_obj_manager.h"
 #include "services/messenger.h"
@@ -101,6 +103,8 @@ TEST_F(FieldRecords, EverythingIsThereAgainAfterARestart) {
         SupportObjManager::SetZero();
         SupportObjManager::AddSupportObj(Clock::Now());
         SupportObjManager::AddSupportObj(Clock::Now());
+        Preferences::SetString(charactercontrol::SkinSaveKey, charactercontrol::Skinset_Winter);
+        ingameUI::Instance->SetLowQualityMode(true);
         player.Quit();
     });
     Player& player = LaunchCalm();
@@ -108,6 +112,11 @@ TEST_F(FieldRecords, EverythingIsThereAgainAfterARestart) {
     EXPECT_EQ(Builder::GetSaveData(), "3/133,3");
     EXPECT_THAT(Drawn("Character/sub_"), SizeIs(6));
     for (const char* text : {"x42", "x100", "x9", "30층", "친구x2", "12.4"}) player.Expect(text);
+
+    EXPECT_THAT(Drawn("Field/Cloud/winter"), SizeIs(1));
+    EXPECT_EQ(moneyapear::Instance->Money_Img, Picture("Field/Money/winter_normal"));
+    EXPECT_FALSE(moneyapear::isShow);
+    EXPECT_THAT(Drawn("Field/clone_aura"), IsEmpty()) << "the hundred clones' effect stays off";
 }
 
 }  // namespace

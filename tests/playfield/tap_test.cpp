@@ -157,14 +157,21 @@ TEST_F(Fever, PaysByItsBoosterAndBonus) {
     struct Case {
         float booster, bonus;
         const char* paid;
+        bool low_quality = false;
     };
-    for (const auto [booster, bonus, paid] : {Case{1, 1, "300000"}, Case{900, 1, "270000000"}, Case{1, 1.5f, "450000"},
-                                              Case{moneyapear::kBoosterPending, 1, "300000"}}) {
+    for (const auto [booster, bonus, paid, low_quality] :
+         {Case{1, 1, "300000", true}, Case{1, 1, "300000"}, Case{900, 1, "270000000"}, Case{1, 1.5f, "450000"},
+          Case{moneyapear::kBoosterPending, 1, "300000"}}) {
+        SCOPED_TRACE(paid);
+        ingameUI::Instance->SetLowQualityMode(low_quality);
         moneymanager::total_money = {};
         moneyapear::Instance->FeverAdBooster = booster;
         AbilityManager::AddFevermoney = bonus;
         moneyapear::Instance->StartFever();
-        player.Wait(4.6);
+        player.Wait(2);
+        // Only the rain lets gold banknotes fall here, and the one in low quality comes first.
+        EXPECT_EQ(Drawn("Field/Money/money_gold").empty(), low_quality);
+        player.Wait(2.6);
         EXPECT_EQ(Wallet(), paid);
         EXPECT_EQ(moneyapear::Instance->FeverAdBooster, 1);
     }

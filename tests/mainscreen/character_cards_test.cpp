@@ -62,6 +62,13 @@ TEST_F(CharacterCards, ClonesGrowDearerUpToAHundred) {
     Buy("복제 / 10잼");
     EXPECT_EQ(charactercontrol::GetSubCloneLevel(2), 2);
     EXPECT_EQ(moneymanager::GetJam(), "1000");
+
+    // A clone won while the question is open makes the one bought dearer.
+    player->Press("복제 / 20잼");
+    charactercontrol::Instance->BuySubClone(3);
+    player->Press("예");
+    EXPECT_EQ(charactercontrol::GetSubCloneLevel(2), 4);
+    EXPECT_EQ(moneymanager::GetJam(), "970");
 }
 
 TEST_F(CharacterCards, ALevelUpHidesAllLevelUpButtonsForASecond) {

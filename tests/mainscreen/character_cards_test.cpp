@@ -31,6 +31,22 @@ TEST_F(CharacterCards, ALockedCardSellsNothingUntilItsConditionIsMet) {
     EXPECT_EQ(Logged("retention buyCharacter"), 1);
 }
 
+TEST_F(CharacterCards, TheLastCardIsForSaleFromTheStartAndEachCardStatesItsEffect) {
+    moneymanager::Jam = "100";
+    ShowCard(9);
+    // Above it, the cat's card asks as much.
+    player->Tap({555, 875});
+    player->Press("예");
+    ExpectMessage("캐릭터 개방!");
+    player->Expect("고유효과 : 5분마다 재산의 100%의 비자금 획득");
+
+    for (const auto& [slot, line] : {std::pair{charactercontrol::kBuildSlot, "고유효과 : 증축비용 감소 5.0%"},
+                                     {charactercontrol::kGoldSlot, "고유효과 : 황금돈 효과 증가 2.00배"}}) {
+        ShowOwned(slot);
+        player->Expect(line);
+    }
+}
+
 TEST_F(CharacterCards, TheUnicornIsAlsoSoldForMoney) {
     const Money price("3", 36);
     moneymanager::Menu2LevelUp(300);

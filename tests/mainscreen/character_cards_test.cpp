@@ -100,6 +100,20 @@ TEST_F(CharacterCards, ALevelUpHidesAllLevelUpButtonsForASecond) {
     EXPECT_EQ(moneymanager::GetJam(), "0");
 }
 
+TEST_F(CharacterCards, DraggingToTheLastCardAndBackAsksNothing) {
+    moneymanager::Jam = "100000";
+    ShowCard(0);
+    for (const auto& [from, to] : {std::pair{Vec2{530, 940}, Vec2{530, 340}}, {Vec2{530, 340}, Vec2{530, 940}}}) {
+        for (int drag = 0; drag < 4; ++drag) player->Drag(from, to);
+        player->Wait(2);
+        EXPECT_FALSE(Ui().isOnJamusePopup());
+        EXPECT_FALSE(Ui().isOnPopup());
+        if (from.y > to.y) player->Expect("-구입조건 : X");
+    }
+    EXPECT_EQ(Ui().menu2_sub.scroll, 0);
+    EXPECT_EQ(moneymanager::GetJam(), "100000");
+}
+
 TEST_F(CharacterCards, TheCatStopsAtLevelAHundredAndRunsErrands) {
     moneymanager::Jam = "100";
     ShowOwned(charactercontrol::kCatSlot, 99);

@@ -32,7 +32,14 @@ void OfferClone(int card) {
     if (charactercontrol::GetCloneCount(card) >= charactercontrol::kMaxClones) {
         return Refuse("더이상 복제할 수 없습니다.");
     }
-    OfferForGems(charactercontrol::GetSubClonePrice(card), [card] { GrantClone(card); });
+    const std::string price = charactercontrol::GetSubClonePrice(card);
+    if (!moneymanager::HasJam(price)) return Refuse(kShortOfGems);
+    const auto clone = [card] {
+        // A prize may have brought a clone while the player made up their mind: the clone costs what it costs now.
+        moneymanager::SubJam(charactercontrol::GetSubClonePrice(card));
+        GrantClone(card);
+    };
+    ingameUI::Instance->SetJamUsePopup(clone, price, "", true);
 }
 
 void OfferLevelUp(int card) {

@@ -31,6 +31,22 @@ TEST_F(CharacterCards, ALockedCardSellsNothingUntilItsConditionIsMet) {
     EXPECT_EQ(Logged("retention buyCharacter"), 1);
 }
 
+TEST_F(CharacterCards, TheLastCardIsForSaleFromTheStartAndEachCardStatesItsEffect) {
+    moneymanager::Jam = "100";
+    ShowCard(9);
+    // Above it, the cat's card asks as much.
+    player->Tap({555, 875});
+    player->Press("예");
+    ExpectMessage("캐릭터 개방!");
+    player->Expect("고유효과 : 5분마다 재산의 100%의 비자금 획득");
+
+    for (const auto& [slot, line] : {std::pair{charactercontrol::kBuildSlot, "고유효과 : 증축비용 감소 5.0%"},
+                                     {charactercontrol::kGoldSlot, "고유효과 : 황금돈 효과 증가 2.00배"}}) {
+        ShowOwned(slot);
+        player->Expect(line);
+    }
+}
+
 TEST_F(CharacterCards, TheUnicornIsAlsoSoldForMoney) {
     const Money price("3", 36);
     moneymanager::Menu2LevelUp(300);
@@ -62,6 +78,13 @@ TEST_F(CharacterCards, ClonesGrowDearerUpToAHundred) {
     Buy("복제 / 10잼");
     EXPECT_EQ(charactercontrol::GetSubCloneLevel(2), 2);
     EXPECT_EQ(moneymanager::GetJam(), "1000");
+
+    // A clone won while the question is open makes the one bought dearer.
+    player->Press("복제 / 20잼");
+    charactercontrol::Instance->BuySubClone(3);
+    player->Press("예");
+    EXPECT_EQ(charactercontrol::GetSubCloneLevel(2), 4);
+    EXPECT_EQ(moneymanager::GetJam(), "970");
 }
 
 TEST_F(CharacterCards, ALevelUpHidesAllLevelUpButtonsForASecond) {
@@ -75,6 +98,20 @@ TEST_F(CharacterCards, ALevelUpHidesAllLevelUpButtonsForASecond) {
     player->Wait(0.2);
     EXPECT_EQ(player->Texts("레벨업 / 10잼").size(), 1u);
     EXPECT_EQ(moneymanager::GetJam(), "0");
+}
+
+TEST_F(CharacterCards, DraggingToTheLastCardAndBackAsksNothing) {
+    moneymanager::Jam = "100000";
+    ShowCard(0);
+    for (const auto& [from, to] : {std::pair{Vec2{530, 940}, Vec2{530, 340}}, {Vec2{530, 340}, Vec2{530, 940}}}) {
+        for (int drag = 0; drag < 4; ++drag) player->Drag(from, to);
+        player->Wait(2);
+        EXPECT_FALSE(Ui().isOnJamusePopup());
+        EXPECT_FALSE(Ui().isOnPopup());
+        if (from.y > to.y) player->Expect("-구입조건 : X");
+    }
+    EXPECT_EQ(Ui().menu2_sub.scroll, 0);
+    EXPECT_EQ(moneymanager::GetJam(), "100000");
 }
 
 TEST_F(CharacterCards, TheCatStopsAtLevelAHundredAndRunsErrands) {

@@ -120,4 +120,10 @@ TEST(WandIcons, EachBandRestartsThePicturesUnderANewDecoration) {
     }
 }
 
+TEST(GemItemIcons, TheFiveItemsShowTheLastFivePictures) {
+    EXPECT_FALSE(ingameUI::GetMenu3Icon(-1));
+    EXPECT_EQ(ingameUI::GetMenu3Icon(9).Path(), "UI/Menu3_Icon/item_3_10");
+    EXPECT_EQ(ingameUI::GetMenu3Icon(13).Path(), "UI/Menu3_Icon/item_3_14");
+}
+
 }  // namespace

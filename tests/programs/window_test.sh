@@ -18,6 +18,7 @@ refuses() {
 echo '{"save": {"key": "short"}}' >short_key.json
 touch file
 refuses "unknown option --fast" "$build/cloudwand" --data new --fast
+refuses "unexpected argument new" "$build/cloudwand" new
 refuses "save.key must be exactly 8" "$build/cloudwand" --data new --settings short_key.json
 refuses "no display" env -u DISPLAY "$build/cloudwand" --data new
 refuses "can't write to the data folder" "$build/cloudwand" --data file/below

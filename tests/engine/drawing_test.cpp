@@ -175,6 +175,15 @@ TEST(ScreenRate, CentresANineBySixteenColumn) {
     EXPECT_FLOAT_EQ(scale.y, 568 / 56.88889f);
 }
 
+TEST(ScreenRate, AnOffsetOfMinusOneKeepsTheFontSize) {
+    Text text(Node::Overlay(), {0, 0, 100, 40}, "1", {.size = 30});
+    text.SetOffset({10, 20});
+    EXPECT_EQ(text.ScreenPosition(), (Vec2{60, 40}));
+    EXPECT_EQ(text.style.size, 30);
+    text.SetOffset({0, 0}, 45);
+    EXPECT_EQ(text.style.size, 45);
+}
+
 TEST(BoundedCache, DropsWhatWasNotUsedForTheLongestButNothingOfTheLastFrame) {
     struct Value {
         std::size_t Cost() const { return 10; }

@@ -121,6 +121,18 @@ TEST_F(GuiTest, ADragInAListASlideOffAndAClippedPartPressNothing) {
     EXPECT_THAT(trace, ElementsAre("row", "plain"));
 }
 
+TEST_F(GuiTest, AGroupWithinAGroupClipsToBoth) {
+    actor.on_gui = [&] {
+        const gui::Group outer({100, 100, 200, 200});
+        const gui::Group inner({150, 0, 200, 200});
+        Button({0, 0, 200, 200}, "inner");
+    };
+    Tap({270, 150});
+    Tap({350, 150});
+    EXPECT_THAT(trace, ElementsAre("inner"));
+    EXPECT_EQ(Stage::Snapshot().front().clip, (Rect{250, 100, 50, 200}));
+}
+
 TEST_F(GuiTest, TheClickThatOpensADialogDoesNotAnswerIt) {
     actor.on_gui = [&] {
         Button({0, 0, 100, 100}, "open");

@@ -14,6 +14,8 @@ CommandLine::CommandLine(int argc, const char* const* argv, std::initializer_lis
             options_[argument] = argv[i];
         } else if (!argument.starts_with('-') && operands_.size() < most_operands) {
             operands_.push_back(argument);
+        } else if (!argument.starts_with('-')) {
+            throw std::runtime_error("unexpected argument " + argument + " (see --help)");
         } else {
             throw std::runtime_error("unknown option " + argument + " (see --help)");
         }

@@ -134,24 +134,54 @@ TEST(Image, SurvivesPngAndRefusesGarbageAndBombs) {
 TEST(ScreenRate, CentresANineBySixteenColumn) {
     struct Case {
         int width, height;
+        float sx, sy;
         Rect column;
-        int font_50;
+        int font_20, font_50;
     };
-    for (const Case& screen :
-         {Case{720, 1280, {0, 0, 720, 1280}, 56}, Case{800, 1280, {40, 0, 720, 1280}, 56},
-          Case{1080, 1920, {0, 0, 1080, 1920}, 84}, Case{1440, 2960, {-112.5, 0, 1665, 2960}, 130}}) {
+    for (const Case& screen : {Case{720, 1280, 1.125f, 1.1267606f, {0, 0, 720, 1280}, 22, 56},
+                               Case{800, 1280, 1.125f, 1.1267606f, {40, 0, 720, 1280}, 22, 56},
+                               Case{1080, 1920, 1.6875f, 1.6901408f, {0, 0, 1080, 1920}, 33, 84},
+                               Case{1536, 2048, 1.8f, 1.8028169f, {192, 0, 1152, 2048}, 36, 90},
+                               Case{1440, 2960, 2.6015625f, 2.6056337f, {-112.5, 0, 1665, 2960}, 52, 130}}) {
         Screen::width = screen.width;
         Screen::height = screen.height;
+        EXPECT_FLOAT_EQ(ScreenRateUI::GetX(1), screen.sx);
+        EXPECT_FLOAT_EQ(ScreenRateUI::GetY(1), screen.sy);
         const Rect column = ScreenRateUI::mRect(kScreen);
         EXPECT_EQ(column.Corner(), screen.column.Corner());
         EXPECT_LT((column.Size() - screen.column.Size()).Length(), 0.001f);
+        EXPECT_EQ(ScreenRateUI::mRectInGroup(kScreen).Corner(), Vec2());
+        EXPECT_EQ(ScreenRateText::FontSize(20), screen.font_20);
         EXPECT_EQ(ScreenRateText::FontSize(50), screen.font_50);
         EXPECT_LT((ScreenRateUI::ToReference(column.Centre()) - kScreen.Centre()).Length(), 0.001f);
     }
+    Screen::width = 800;
+    Screen::height = 1280;
+    const Rect middle = ScreenRateUI::mRect({320, 568, 10, 10});
+    EXPECT_EQ(middle.Corner(), (Vec2{400, 640}));
+    EXPECT_FLOAT_EQ(middle.width, 11.25f);
+    EXPECT_FLOAT_EQ(middle.height, 11.267606f);
+
+    const Vec3 top_left = SpriteObject::GetPosition(0, 0, 0);
+    EXPECT_FLOAT_EQ(top_left.x, -5.625f);
+    EXPECT_FLOAT_EQ(top_left.y, 10);
     const Vec3 corner = SpriteObject::GetPosition(640, 1136, 3);
     EXPECT_FLOAT_EQ(corner.x, 5.625f);
     EXPECT_FLOAT_EQ(corner.y, -10);
+    EXPECT_EQ(corner.z, 3);
     EXPECT_LT((SpriteObject::ToReference(corner) - kScreen.Size()).Length(), 0.001f);
+    const Vec3 scale = SpriteObject::GetScale(512, 568);
+    EXPECT_FLOAT_EQ(scale.x, 9);
+    EXPECT_FLOAT_EQ(scale.y, 568 / 56.88889f);
+}
+
+TEST(ScreenRate, AnOffsetOfMinusOneKeepsTheFontSize) {
+    Text text(Node::Overlay(), {0, 0, 100, 40}, "1", {.size = 30});
+    text.SetOffset({10, 20});
+    EXPECT_EQ(text.ScreenPosition(), (Vec2{60, 40}));
+    EXPECT_EQ(text.style.size, 30);
+    text.SetOffset({0, 0}, 45);
+    EXPECT_EQ(text.style.size, 45);
 }
 
 TEST(BoundedCache, DropsWhatWasNotUsedForTheLongestButNothingOfTheLastFrame) {

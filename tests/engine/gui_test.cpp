@@ -38,6 +38,72 @@ TEST_F(GuiTest, APressReachesOnlyTheTopmostEnabledControl) {
     EXPECT_THAT(trace, ElementsAre("front", "twin above", "node", "world"));
 }
 
+/// Counts the effects that it is asked to play.
+struct Speaker : AudioOutput {
+    void PlayEffect(const std::string& /*file*/) override { ++effects; }
+    void PlayMusic(const std::string& /*file*/) override {}
+    void SetPaused(bool /*paused*/) override {}
+    int effects = 0;
+};
+
+TEST_F(GuiTest, ANodeButtonAnswersAPressThatBeganOnItAndEndsOnIt) {
+    const auto plain = [](std::uint8_t red) {
+        Image image(1, 1);
+        image.Set(0, 0, {red, 0, 0, 255});
+        return Picture(image);
+    };
+    const ButtonFace face{.normal = plain(10), .pressed = plain(200), .sound = Sound("Sound/button")};
+    Speaker speaker;
+    Audio::SetOutput(&speaker);
+    struct Case {
+        std::vector<Vec2> path;
+        bool answers;
+        bool enabled = true;
+        bool active = true;
+    };
+    const std::vector<Case> cases{{{{50, 50}}, true},
+                                  {{{50, 50}, {200, 50}}, false},
+                                  {{{200, 50}, {50, 50}}, false},
+                                  {{{50, 50}, {200, 50}, {60, 60}}, true},
+                                  {{{50, 50}}, false, false},
+                                  {{{50, 50}}, false, true, false}};
+    for (const Case& press : cases) {
+        // The same place on the screen: a picture in the overlay, or a sprite in the world.
+        UIButton picture(Node::Overlay(), {0, 0, 100, 100}, face);
+        UISpriteButton sprite(Node::World(), face, {.position = {0, 500}, .size = Vec2{100, 100}, .pivot = kTopLeft});
+        for (PressableNode* button : {static_cast<PressableNode*>(&picture), static_cast<PressableNode*>(&sprite)}) {
+            button->enabled = press.enabled;
+        }
+        picture.active = sprite.active = press.active;
+        int answers = 0;
+        actor.update = [&] { answers += picture.isDown() + sprite.isDown(); };
+        for (const bool in_world : {false, true}) {
+            // The world is drawn first.
+            const auto shown = [&] {
+                const DrawList list = Stage::Snapshot();
+                return list.size() != 2 ? Picture() : in_world ? list.front().picture : list.back().picture;
+            };
+            const Vec2 offset{0, in_world ? 500.f : 0.f};
+            const int played = speaker.effects;
+            Input::Post(input_event::FingerDown{{1, press.path.front() + offset}});
+            Frames();
+            const bool pressed_picture = shown() == face.pressed;
+            for (const Vec2 point : press.path) {
+                Input::Post(input_event::FingerMove{{1, point + offset}});
+                Frames();
+                EXPECT_EQ(shown() == face.pressed, pressed_picture);
+            }
+            Input::Post(input_event::FingerUp{1});
+            Frames();
+            EXPECT_EQ(shown() == face.normal, press.active);
+            EXPECT_EQ(speaker.effects - played, pressed_picture ? 1 : 0);
+            EXPECT_EQ(pressed_picture, press.enabled && press.active && press.path.front().x < 100);
+        }
+        EXPECT_EQ(answers, press.answers ? 2 : 0) << testing::PrintToString(press.path);
+    }
+    Audio::SetOutput(nullptr);
+}
+
 TEST_F(GuiTest, ADragInAListASlideOffAndAClippedPartPressNothing) {
     actor.on_gui = [&] {
         Button({0, 500, 200, 200}, "plain");
@@ -53,6 +119,18 @@ TEST_F(GuiTest, ADragInAListASlideOffAndAClippedPartPressNothing) {
     Swipe({150, 150}, {153, 154});
     Swipe({50, 550}, {50, 650});
     EXPECT_THAT(trace, ElementsAre("row", "plain"));
+}
+
+TEST_F(GuiTest, AGroupWithinAGroupClipsToBoth) {
+    actor.on_gui = [&] {
+        const gui::Group outer({100, 100, 200, 200});
+        const gui::Group inner({150, 0, 200, 200});
+        Button({0, 0, 200, 200}, "inner");
+    };
+    Tap({270, 150});
+    Tap({350, 150});
+    EXPECT_THAT(trace, ElementsAre("inner"));
+    EXPECT_EQ(Stage::Snapshot().front().clip, (Rect{250, 100, 50, 200}));
 }
 
 TEST_F(GuiTest, TheClickThatOpensADialogDoesNotAnswerIt) {

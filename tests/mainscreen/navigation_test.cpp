@@ -174,6 +174,7 @@ using Options = GameTest;
 TEST_F(Options, EveryOptionIsStillSetAfterARestart) {
     EarlierRun([](Player& player) {
         ReachPlayField(player);
+        EXPECT_TRUE(player.recorder.music_plays);
         for (const char* control : {"설정", "배경음", "효과음", "최적화 모드", "푸시 알람", "1분간격", "짧게보기"}) {
             player.Press(control);
         }

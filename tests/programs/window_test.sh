@@ -18,6 +18,7 @@ refuses() {
 echo '{"save": {"key": "short"}}' >short_key.json
 touch file
 refuses "unknown option --fast" "$build/cloudwand" --data new --fast
+refuses "unexpected argument new" "$build/cloudwand" new
 refuses "save.key must be exactly 8" "$build/cloudwand" --data new --settings short_key.json
 refuses "no display" env -u DISPLAY "$build/cloudwand" --data new
 refuses "can't write to the data folder" "$build/cloudwand" --data file/below
@@ -53,8 +54,11 @@ kill -TERM $game
 wait $game || fail "SIGTERM did not end the game cleanly"
 compgen -G "saves/FeverData*" >/dev/null || fail "the game did not save when it was ended"
 
-env --default-signal=HUP "$build/cloudwand" --data saves &
-game=$!
-timeout 60 xdotool search --sync --onlyvisible --pid $game >/dev/null
-kill -HUP $game
-wait $game || fail "closing its terminal did not end the game cleanly"
+# Ctrl+C and closing its terminal take the same way out. A script starts a background job with both ignored.
+for signal in INT HUP; do
+    env --default-signal=$signal "$build/cloudwand" --data saves &
+    game=$!
+    timeout 60 xdotool search --sync --onlyvisible --pid $game >/dev/null
+    kill -$signal $game
+    wait $game || fail "SIG$signal did not end the game cleanly"
+done

@@ -14,8 +14,11 @@ namespace {
 constexpr std::string_view kGiftTemplate = "2163";
 
 const gui::ButtonStyle SendButton = ButtonStyleOf("Social/send");
-const gui::ButtonStyle kReceivingButton = ButtonStyleOf("Social/block");
-const gui::ButtonStyle kBlockingButton{.normal = "Social/block_2", .pressed = "Social/block_3", .sound = kButtonSound};
+/// While messages come in, and while they are blocked.
+const gui::ButtonStyle BlockMessageButton[] = {
+    ButtonStyleOf("Social/block"),
+    {.normal = "Social/block_2", .pressed = "Social/block_3", .sound = kButtonSound},
+};
 
 /// Public data is "<potion>|<wand>" in Base64, up to the first "#".
 void DrawPublicItems(std::string_view public_data, float y) {
@@ -29,7 +32,7 @@ void DrawPublicItems(std::string_view public_data, float y) {
 void DrawBlockToggle(Rect rect) {
     const bool blocked = Messenger::user_info.message_blocked;
     const gui::Tint tint(blocked ? kHalfBright : kWhite);
-    if (gui::Button(rect, "", blocked ? kBlockingButton : kReceivingButton)) {
+    if (gui::Button(rect, "", BlockMessageButton[blocked ? 1 : 0])) {
         Services::messenger->BlockMessage(!blocked, {}, {});
     }
 }

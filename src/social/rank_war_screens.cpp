@@ -9,7 +9,8 @@ namespace {
 
 constexpr Rect kWarPanel{0, 192, 640, 767};
 constexpr TextStyle kPageText = kPanelText.Colored(kDarkTextColor).Verbatim();
-constexpr RankRowLayout kScoreRow{.potion = {270, 56, 70, 70}, .wand = {322, 86, 268, 40}, .largest_score_size = 35};
+constexpr RankRowLayout kScoreRow{
+    .potion = {270, 56, 70, 70}, .wand = {343.5f, 64.5f, 268, 40}, .largest_score_size = 35};
 
 struct Column {
     std::string_view head;

@@ -88,6 +88,16 @@ TEST_F(FriendTabsTest, AGiftIsSentOrRefusedWithItsReason) {
     Acknowledge(player, "선물 보내기를 실패하였습니다.\n-9 / ");
 }
 
+TEST_F(FriendTabsTest, TheRankingTellsItsAge) {
+    OpenTab(player, "친구랭킹");
+    // Without an upload the age counts from a second before start.
+    player.Wait(300.5 - Time::RealNow());
+    player.Expect("/ 05:01 전에 갱신");
+    NuvraUI::Last_Update_Time = static_cast<float>(Time::RealNow() - 65.5);
+    player.Frame();
+    player.Expect("/ 01:05 전에 갱신");
+}
+
 TEST_F(FriendTabsTest, TheOwnRowTogglesTheBlock) {
     OpenTab(player, "친구랭킹");
     player.Drag({300, 800}, {300, 300});

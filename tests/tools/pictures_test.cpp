@@ -48,11 +48,40 @@ void ExpectAllDifferent(const std::vector<Picture>& family) {
     }
 }
 
+/// Whether a nearly opaque pixel lies on the outermost ring: there the canvas cuts a shape off.
+bool CutOffAtAnEdge(const Image& image) {
+    constexpr int kOpaque = 200;
+    const int right = image.Width() - 1, bottom = image.Height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        if (image.Get(x, 0).a >= kOpaque || image.Get(x, bottom).a >= kOpaque) return true;
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        if (image.Get(0, y).a >= kOpaque || image.Get(right, y).a >= kOpaque) return true;
+    }
+    return false;
+}
+
 TEST(Pictures, NoTwoOfAFamilyLookAlike) {
     ExpectAllDifferent(Family("Character/Rod/item_2_{}_0", 1, 98));
     ExpectAllDifferent(Family("UI/Menu1_Icon/item_1_{}", 1, 55));
     ExpectAllDifferent(Family("UI/Menu3_Icon/item_3_{}", 1, 14));
     ExpectAllDifferent(Family("Character/portrait_{}", 0, 9));
+}
+
+// Wands and their decorations are laid over each other, and potions over two others, so each must end inside its
+// canvas.
+TEST(Pictures, ItemsFitTheirCanvas) {
+    std::vector<Picture> items = Family("Character/Rod/item_2_{}_0", 1, 98);
+    for (auto family : {Family("Character/Rod/item_2_EX{}", 2, 9), Family("UI/Menu1_Icon/item_1_{}", 1, 55),
+                        Family("UI/Menu3_Icon/item_3_{}", 1, 14)}) {
+        items.insert(items.end(), family.begin(), family.end());
+    }
+    items.emplace_back("Character/Rod/item_2_EX");
+    for (const Picture& item : items) {
+        const Image pixels = item.Pixels();
+        ASSERT_GT(pixels.Width(), 0) << item.Path() << " is missing";
+        EXPECT_FALSE(CutOffAtAnEdge(pixels)) << item.Path() << " is cut off at an edge of its canvas";
+    }
 }
 
 }  // namespace

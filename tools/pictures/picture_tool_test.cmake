@@ -55,6 +55,13 @@ if(EXISTS ${output}/Coins/coin.coarse.png)
     message(FATAL_ERROR "a stale coarse copy was left behind")
 endif()
 
+# Words and bitmaps are refused: the game writes its words itself.
+draw(UI/label "width=\"5\" height=\"5\"" "<text>9</text>")
+expect_render(1 "UI/label: <text> is not allowed")
+draw(UI/label "width=\"5\" height=\"5\"" "<image href=\"photo.png\"/>")
+expect_render(1 "UI/label: <image> is not allowed")
+file(REMOVE ${assets}/UI/label.svg)
+
 # A broken drawing fails every build until it is mended, not just the first.
 draw(Coins/coin "width=\"5\" height=\"5\"" "<g>")
 expect_render(1 "cannot render .*coin")

@@ -26,9 +26,7 @@
 #include "shell/ticker_manager.h"
 #include "social/nuvra_ui.h"
 
-namespace {
-
-/// Components load and run in this order: what holds state comes before what shows it.
+// Components load and run in this order: what holds state comes before what shows it.
 void ComposeGameScene(Scene& scene) {
     scene.Add<SoundManager>();
     scene.Add<moneymanager>();
@@ -52,8 +50,6 @@ void ComposeGameScene(Scene& scene) {
     scene.Add<GameManager>();
     if (!BrightmoorManager::Instance) Stage::AddPersistent<BrightmoorManager>();
 }
-
-}  // namespace
 
 void DefineScenes(Stage& stage) {
     stage.DefineScene(std::string(kFirstScene), [](Scene& scene) { scene.Add<FirstScene>(); });

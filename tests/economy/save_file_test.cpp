@@ -9,10 +9,10 @@
 #include "engine/preferences.h"
 #include "engine/stage.h"
 #include "shell/game_manager.h"
-#include "shell/network_constant.h"
 #include "shell/scene_names.h"
 #include "social/rank_war_info_manager.h"
 #include "support/game_test.h"
+#include "support/war_scene.h"
 
 namespace {
 
@@ -119,13 +119,7 @@ TEST_F(SaveFiles, TheRankingWarPlaysOnAFileOfItsOwn) {
     moneymanager::Jam = "9";
     moneymanager::SaveDate();
     const auto ordinary_save = Files::Read(economy_path);
-    const auto enter_war = [&](const std::string& period) {
-        RankWarInfoManager::WarCount = period;
-        Stage::LoadScene(NetworkConstant::RankWarSceneName);
-        player.Frame();
-    };
-    player.StandIns().stage.DefineScene(std::string(NetworkConstant::RankWarSceneName),
-                                        [](Scene& scene) { scene.Add<moneymanager>(); });
+    const auto enter_war = [&](std::string_view period) { EnterRankWarScene(player, period); };
 
     enter_war("first");
     EXPECT_EQ(std::pair(moneymanager::total_money, moneymanager::Jam), std::pair(Money(), std::string("9")));

@@ -1,7 +1,11 @@
+#include <array>
+#include <tuple>
+
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
 #include "social/rank_war_info_manager.h"
 #include "support/game_test.h"
+#include "support/war_scene.h"
 
 namespace {
 
@@ -55,11 +59,29 @@ TEST_F(RankWarRecord, SurvivesARestart) {
     EXPECT_EQ(War::Today_UseJam, 2'147'483'647);
 }
 
-TEST_F(RankWarRecord, BonusStacksRestOutsideTheWar) {
-    War::AddBonunsStackMoney(3);
-    War::AddBonusStackRod(0, 3);
-    EXPECT_EQ(War::BonusStack_Money, Money("1"));
-    EXPECT_EQ(War::BonusStack_Rod_Main, 0);
+class BonusStacks : public InEitherScene {};
+
+TEST_P(BonusStacks, GrowOnlyInTheWarAndFallAtAReset) {
+    const auto stacks = [] {
+        return std::tuple(War::BonusStack_Money, War::BonusStack_MPS,
+                          std::array{War::BonusStack_Rod_Main, War::BonusStack_Rod_Sub1, War::BonusStack_Rod_Sub2,
+                                     War::BonusStack_Rod_Sub3, War::BonusStack_Rod_Sub4, War::BonusStack_Rod_Sub5,
+                                     War::BonusStack_Rod_Sub6, War::BonusStack_Rod_Sub7});
+    };
+    const auto at_rest = std::tuple(Money("1"), Money("1"), std::array<int, 8>{});
+
+    War::AddBonunsStackMoney(4);
+    War::AddBonunsStackMoney(25);
+    War::AddBonunsStackMPS(3);
+    // Character 7, the cat, has no wand; there is none beyond 8.
+    for (int character = -1; character <= 9; ++character) War::AddBonusStackRod(character, 10 + character);
+    EXPECT_EQ(stacks(),
+              Either(std::tuple(Money("100"), Money("3"), std::array{10, 11, 12, 13, 14, 15, 16, 18}), at_rest));
+
+    War::SetZero();
+    EXPECT_EQ(stacks(), at_rest);
 }
+
+INSTANTIATE_TEST_SUITE_P(, BonusStacks, kEitherScene, SceneTestName);
 
 }  // namespace

@@ -41,11 +41,16 @@ void PrintTo(Money amount, std::ostream* stream) {
 }
 
 void ReachPlayField(Player& player) {
+    player.Start();
+    CloseGreetings(player);
+}
+
+std::vector<std::string> CloseGreetings(Player& player) {
     constexpr Vec2 kCloseButton{600, 197};
     constexpr int kMostGreetings = 30;
 
-    player.Start();
     const ingameUI& ui = *ingameUI::Instance;
+    std::vector<std::string> popups;
     for (int greeting = 0; greeting < kMostGreetings; ++greeting) {
         player.Wait(0.05);
         if (player.Sees("닫기")) {
@@ -55,11 +60,12 @@ void ReachPlayField(Player& player) {
         } else if (player.Sees("야호!")) {
             player.Press("야호!");
         } else if (ui.isOnPopup()) {
-            player.Press("예");
+            popups.push_back(ui.Popup_Message);
+            player.Press(player.Sees("예") ? "예" : "취소");
         } else if (ui.isOnMenu()) {
             player.Tap(kCloseButton);
         } else if (ui.nuvra->enabled) {
-            return;
+            return popups;
         }
     }
     throw PlayFailure("the play field did not come free");

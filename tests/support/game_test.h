@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "economy/money.h"
 #include "playtest/player.h"
@@ -32,6 +33,9 @@ void PrintTo(Money amount, std::ostream* stream);
 /// Starts the game, skips the tutorial and closes all that greets the player, by the real buttons. It returns on a
 /// free play field. The day's gift has then been paid, and the attendance spin is still due.
 void ReachPlayField(Player& player);
+/// Closes all that greets the player in the scene just loaded, by the real buttons, until the play field is free.
+/// It returns the texts of the popups that it closed.
+std::vector<std::string> CloseGreetings(Player& player);
 
 /// A test of the whole game through a Player, on a data folder of its own. A test may set the managers' state
 /// directly to save itself hours of tapping. It fails if the game reports a fault or lacks a picture.

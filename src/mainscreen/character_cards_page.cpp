@@ -32,14 +32,8 @@ void OfferClone(int card) {
     if (charactercontrol::GetCloneCount(card) >= charactercontrol::kMaxClones) {
         return Refuse("더이상 복제할 수 없습니다.");
     }
-    const std::string price = charactercontrol::GetSubClonePrice(card);
-    if (!moneymanager::HasJam(price)) return Refuse(kShortOfGems);
-    const auto clone = [card] {
-        // A prize may have brought a clone while the player made up their mind: the clone costs what it costs now.
-        moneymanager::SubJam(charactercontrol::GetSubClonePrice(card));
-        GrantClone(card);
-    };
-    ingameUI::Instance->SetJamUsePopup(clone, price, "", true);
+    // A prize may bring a clone while the player makes up their mind: the clone costs what it costs at yes.
+    OfferForGems([card] { return charactercontrol::GetSubClonePrice(card); }, [card] { GrantClone(card); });
 }
 
 void OfferLevelUp(int card) {

@@ -8,10 +8,15 @@ void Refuse(const std::string& reason) {
 }
 
 void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question) {
-    if (!moneymanager::HasJam(price)) return Refuse(kShortOfGems);
-    const auto buy = [price, deliver = std::move(deliver)] {
-        moneymanager::SubJam(price);
+    OfferForGems([price] { return price; }, std::move(deliver), std::move(question));
+}
+
+void OfferForGems(std::function<std::string()> price, std::function<void()> deliver, std::string question) {
+    const std::string price_now = price();
+    if (!moneymanager::HasJam(price_now)) return Refuse(kShortOfGems);
+    const auto buy = [price = std::move(price), deliver = std::move(deliver)] {
+        moneymanager::SubJam(price());
         deliver();
     };
-    ingameUI::Instance->SetJamUsePopup(buy, price, std::move(question), true);
+    ingameUI::Instance->SetJamUsePopup(buy, price_now, std::move(question), true);
 }

@@ -15,3 +15,7 @@ void Refuse(const std::string& reason);
 /// Asks whether to spend `price` gems, with `question` or in the usual words. On yes it takes them and calls `deliver`.
 /// With too few gems it refuses instead.
 void OfferForGems(const std::string& price, std::function<void()> deliver, std::string question = "");
+
+/// The same for a price that may change while the dialog is open: the dialog shows what `price` says now, and yes takes
+/// what it says then.
+void OfferForGems(std::function<std::string()> price, std::function<void()> deliver, std::string question = "");

@@ -32,10 +32,7 @@ Routine ingameUI::WaitForRulletToday() {
     co_await Until(screen_is_free);
     if (!in_war) co_await RequestDailyGiftDate();
 
-    if (in_war && NetworkConstant::IsNoneNickname()) {
-        SetPopup(Popup_str_SetNickname);
-        co_await Until(screen_is_free);
-    }
+    if (in_war && NetworkConstant::IsNoneNickname()) SetPopup(Popup_str_SetNickname);
     co_await Until(screen_is_free);
     nuvra->enabled = true;
     if (AnalyticsManager::Instance) AnalyticsManager::ShowPopupAD();

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/network_constant.h"
+#include "shell/scene_names.h"
 #include "support/game_test.h"
 
 /// Loads the ranking-war scene, which holds what the game scene holds, in the war period `period`, and closes all
@@ -33,5 +35,5 @@ protected:
     Player* player = nullptr;
 };
 
-inline const auto kEitherScene = testing::Values(std::string_view("GameScene"), std::string_view("RankWarScene"));
+inline const auto kEitherScene = testing::Values(kGameScene, NetworkConstant::RankWarSceneName);
 std::string SceneTestName(const testing::TestParamInfo<std::string_view>& info);

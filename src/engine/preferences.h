@@ -14,6 +14,7 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
 
-    /// Reads the file of the current data folder.
+    /// Reads the file of the current data folder. A file that holds anything but one object of integers and texts
+    /// is damaged: it is kept as ".damaged" and the preferences start afresh.
     static void Load();
 };

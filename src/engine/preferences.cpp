@@ -6,6 +6,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -95,6 +96,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 
 void Preferences::Delete(std::string_view key) {
     if (values.erase(key) > 0) Save();
+}
+
+void Preferences::KeepDamaged(std::string_view key) {
+    const std::string path = Files::DataFolder() + "/preferences." + PercentEncode(key, "-_");
+    Log::Write("{} can't be used; its text is kept in {}.damaged", key, path);
+    Files::KeepDamagedText(path, GetString(key));
 }
 
 void Preferences::Load() {

@@ -4,7 +4,6 @@
 #include "shell/network_constant.h"
 #include "shell/network_handler.h"
 #include "shell/server_request.h"
-#include "shell/ticker_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -30,11 +29,6 @@ ServerReply AwaitEncrypted(Player& player, const RequestBody& body) {
     NetworkHandler::self->PostEncrypted(body, [&](const ServerReply& reply) { result = reply; });
     player.WaitUntil([&] { return result.has_value(); });
     return *result;
-}
-
-std::string NextTickerLine() {
-    TickerManager::Instance->SetMessage();
-    return TickerManager::Instance->Line();
 }
 
 class ServerLinkTest : public GameTest {

@@ -66,6 +66,20 @@ TEST_F(BingoTest, OnlyTwoFingersCatchAndOnlyInTime) {
     EXPECT_EQ(moneymanager::Jam, "4");
 }
 
+TEST_F(BingoTest, BallsUnderAScreenCannotBeCaught) {
+    Player& player = LaunchPlaying();
+    Prepare();
+    BingoManager::Instance->LoadData(std::string(25, '0') + kPlainOrder);
+    Hit(player, kHits);
+    player.Press("친구");
+    Touch(player, {kUpper, kLower});
+    EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith(std::string(25, '0')));
+
+    player.Back();
+    Touch(player, {kUpper, kLower});
+    EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith("11" + std::string(23, '0')));
+}
+
 TEST_F(BingoTest, ACardIsPlayedToItsScoreAcrossARestart) {
     EarlierRun([](Player& player) {
         ReachPlayField(player);
@@ -100,6 +114,8 @@ TEST_F(BingoTest, TheTwentiethMarkScoresAndSixLinesGiveAClone) {
 
     const std::string six_lines = "0111111111111111100011001" + kPlainOrder.substr(5) + kPlainOrder.substr(0, 5);
     for (const int clones : {100, 99}) {
+        // The last card's result lies over the balls.
+        player.Press("확인");
         charactercontrol::MainCloneLevel = clones;
         BingoManager::Instance->LoadData(six_lines);
         CatchNextPair(player);

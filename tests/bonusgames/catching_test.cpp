@@ -180,6 +180,18 @@ TEST_F(WingGemTest, AMouseCatchesThemOnceInTheFever) {
     EXPECT_FALSE(ui.isOnMenu());
 }
 
+TEST_F(WingGemTest, TheHintKeepsClearOfTheButtonsAtTheEdges) {
+    StartFever();
+    const DrawList hints = Drawn("Pickup/hint");
+    ASSERT_EQ(hints.size(), 1u);
+    const Rect hint = hints[0].transform.Bounds(hints[0].box);
+    for (const std::string_view buttons : {"UI/round_", "UI/tab_"}) {
+        for (const DrawItem& button : Drawn(buttons)) {
+            EXPECT_TRUE(hint.Intersection(button.transform.Bounds(button.box)).IsEmpty()) << button.picture.Path();
+        }
+    }
+}
+
 TEST_F(WingGemTest, TheyStayForTenSecondsAfterTheFever) {
     for (const double seconds : {10.1, 9.9}) {
         StartFever();

@@ -51,6 +51,31 @@ TEST_F(AchievementScreen, AnnouncementsQueueWhileTimeStandsStill) {
     EXPECT_EQ(player.recorder.effects["new_achievement"], sounds_before + 2);
 }
 
+using AnnouncementAtStart = GameTest;
+
+TEST_F(AnnouncementAtStart, WaitsForTheNoticeInFrontOfTheGame) {
+    EarlierRun([](Player& player) {
+        ReachPlayField(player);
+        AbilityManager::Instance->enabled = false;
+        AbilityManager::SetZero();
+        moneymanager::total_money = Money("100000000");
+        player.Quit();
+    });
+    Player& player = Launch();
+    player.Start();
+    player.Until("공지사항");
+    player.Wait(0.5);
+    ASSERT_TRUE(AbilityUI::Instance->isnewAbility);
+    player.Absent("업적 달성!!");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    player.Press("닫기");
+    player.Frame();
+    player.Absent("공지사항");
+    player.Expect("업적 달성!!");
+    player.Expect("해금조건 : ");
+}
+
 TEST_F(AchievementScreen, TheNinetyNinthUnlocksTheFirstSubCharacter) {
     Player& player = Play();
     Grant(1, 98);

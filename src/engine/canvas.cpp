@@ -5,7 +5,8 @@
 #include "engine/stage.h"
 
 struct Canvas::Target {
-    explicit Target(Renderer::Way way) : renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way) {}
+    explicit Target(Renderer::Way way)
+        : renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way, surface.get()) {}
 
     SdlSurface surface{SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_ARGB8888)};
     Renderer renderer;

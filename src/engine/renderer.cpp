@@ -7,6 +7,7 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "engine/blend.h"
 #include "engine/font.h"
 #include "engine/screen_rate.h"
 #include "engine/text_layout.h"
@@ -22,8 +23,6 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
-/// In pixels: a kept copy this small is made at once.
-constexpr int kSmallPicture = 128 * 128;
 /// Stands for the whole of a picture without a border among the slice numbers.
 constexpr std::size_t kWhole = 9;
 
@@ -230,7 +229,8 @@ float TurnKept(float degrees, const SDL_Rect& to) {
 
 }  // namespace
 
-Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
+Renderer::Renderer(SdlRenderer renderer, Way way, SDL_Surface* surface)
+    : renderer_(std::move(renderer)), way_(way), surface_(way == Way::kSparing ? surface : nullptr) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Target(), &info);
@@ -240,6 +240,7 @@ Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer
 
 void Renderer::Draw(const DrawList& list, int top) {
     const SDL_Rect viewport{0, top, Screen::width, Screen::height};
+    top_ = top;
     SDL_RenderSetViewport(Target(), &viewport);
     SDL_RenderSetClipRect(Target(), nullptr);
     clip_in_use_ = {};
@@ -271,7 +272,7 @@ Renderer::Texture Renderer::Upload(Image image) const {
     SDL_UpdateTexture(handle.get(), nullptr, image.Memory().data(), image.Width() * 4);
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), {static_cast<float>(image.Width()), static_cast<float>(image.Height())}};
+    return {std::move(handle), {}, {static_cast<float>(image.Width()), static_cast<float>(image.Height())}};
 }
 
 /// Smooth scaling skips pixels when it shrinks to less than half, so a picture is halved until it nearly fits.
@@ -303,7 +304,14 @@ const Renderer::Texture& Renderer::TextureOf(char32_t character, int pixel_size,
     return glyphs_.Get(key, [&] {
         Font::Glyph glyph = Font::Rasterise(character, pixel_size, outline);
         glyph.image.BleedEdges();
-        Texture texture = Upload(std::move(glyph.image));
+        // A glyph is always copied one to one, so on a surface of ours it needs no texture.
+        Texture texture;
+        if (surface_ && !glyph.image.Memory().empty()) {
+            texture.pixels.reset(SDL_ConvertSurfaceFormat(ViewOf(glyph.image).get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            texture.size = {static_cast<float>(glyph.image.Width()), static_cast<float>(glyph.image.Height())};
+        } else {
+            texture = Upload(std::move(glyph.image));
+        }
         texture.offset = glyph.offset;
         return texture;
     });
@@ -449,7 +457,7 @@ void Renderer::DrawText(const DrawItem& item) {
         for (const TextLayout::Glyph& glyph : layout.glyphs) {
             if (!room.Grown(2 * layout.size * zoom.y).Contains(item.transform.Apply(glyph.pen))) continue;
             const Texture& texture = TextureOf(glyph.character, pixel_size, outline);
-            if (!texture.handle) continue;
+            if (!texture) continue;
             const Rect whole{0, 0, texture.size.x, texture.size.y};
             const Rect box = Transform{glyph.pen, pixel}.Bounds(whole.Moved(texture.offset));
             // Rims overlap, so they fade faster than the glyphs to look as if they faded with them.
@@ -509,16 +517,14 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
         Mixed({source.key, slice_number, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
                std::bit_cast<std::uint32_t>(turn), static_cast<std::uint64_t>(kept.flip)});
     if (const Texture* found = pictures_.Find(key)) return found;
-    // To make a small copy costs about what SDL spends on scaling or turning it to draw it once, so it is kept at once.
-    const bool small = kept.to.w * kept.to.h <= kSmallPicture;
-    if (!small && !wanted_before_.contains(key)) {
+    if (!wanted_before_.contains(key)) {
         wanted_.insert(key);
         return nullptr;
     }
     const Texture& texture = TextureOf(source);
     if (!texture.handle) return nullptr;
     const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
-    return made.handle ? &made : nullptr;
+    return made ? &made : nullptr;
 }
 
 /// Draws the picture as SDL would draw it at that size or angle, into a texture of its own.
@@ -544,6 +550,15 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
     SDL_RenderCopyExF(Target(), texture.handle.get(), &from, &inside, degrees, nullptr,
                       static_cast<SDL_RendererFlip>(landing.flip));
     SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+    // On a surface of ours it is copied from memory, with no texture.
+    SdlSurface pixels;
+    if (surface_) {
+        pixels.reset(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels ||
+            SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) != 0) {
+            pixels.reset();
+        }
+    }
     SDL_SetRenderTarget(Target(), nullptr);
     SDL_RenderSetViewport(Target(), &viewport);
     SDL_RenderSetClipRect(Target(), &clip_in_use_);
@@ -551,7 +566,9 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
-    return {std::move(handle), size, {}, degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{}};
+    const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
+    if (pixels) return {{}, std::move(pixels), size, {}, opaque};
+    return {std::move(handle), {}, size, {}, opaque};
 }
 
 void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint) {
@@ -582,8 +599,23 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
     return Contains(texture.opaque, {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h});
 }
 
+/// What SDL's software renderer does to copy one to one, but a tinted copy is blended by a quicker hand.
+void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid) {
+    const SDL_Rect part = from ? *from : SDL_Rect{0, 0, pixels.w, pixels.h};
+    SDL_Rect to{static_cast<int>(place.x), static_cast<int>(place.y) + top_, part.w, part.h};
+    const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
+    const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
+        return BlendTinted(pixels, part, *surface_, {to.x, to.y}, clip, tinted);
+    }
+    SDL_SetClipRect(surface_, &clip);
+    SDL_SetSurfaceBlendMode(&pixels, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(&pixels, &part, surface_, &to);
+}
+
 void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
                     Color tint, bool solid) {
+    if (texture.pixels) return BlitPixels(*texture.pixels, from, place, tint, solid);
     SDL_Texture* handle = texture.handle.get();
     const Uint8 alpha = ToByte(tint.a);
     SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));

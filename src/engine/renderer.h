@@ -21,7 +21,9 @@ public:
     /// `kPlain` draws every item in full as it comes, to compare and to measure the sparing way against.
     enum class Way { kSparing, kPlain };
 
-    explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing);
+    /// A software renderer may be given the surface that it draws on, where the sparing way then blends some copies
+    /// itself, as SDL would but sooner.
+    explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing, SDL_Surface* surface = nullptr);
 
     /// Draws the Screen that many pixels below the top of the target, and fills what is around its column.
     void Draw(const DrawList& list, int top = 0);
@@ -29,13 +31,16 @@ public:
     SDL_Renderer* Target() const { return renderer_.get(); }
 
 private:
+    /// A texture of the renderer, or pixels in memory that are copied onto its surface without it.
     struct Texture {
         SdlTexture handle;
+        SdlSurface pixels;
         Vec2 size{};
         Vec2 offset{};
         /// The largest part found to be wholly opaque, in its own pixels.
         SDL_Rect opaque{};
 
+        explicit operator bool() const { return handle || pixels; }
         bool IsOpaque() const { return opaque.w > 0 && opaque.w == size.x && opaque.h == size.y; }
         std::size_t Cost() const { return 256 + 4 * static_cast<std::size_t>(size.x * size.y); }
     };
@@ -87,11 +92,14 @@ private:
     Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
+    void BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
               Color tint, bool solid);
 
     SdlRenderer renderer_;
     Way way_;
+    SDL_Surface* surface_;
+    int top_ = 0;
     bool draws_between_pixels_ = false;
     bool has_graphics_card_ = false;
     BoundedCache<Texture> pictures_{std::size_t{72} << 20};

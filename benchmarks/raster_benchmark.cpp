@@ -29,7 +29,7 @@ double BlendedScreenMs() {
     SDL_FillRect(over, nullptr, SDL_MapRGBA(over->format, 250, 200, 40, 128));
     SDL_SetSurfaceBlendMode(over, SDL_BLENDMODE_BLEND);
     double best = 1e9;
-    for (int run = 0; run < 20; ++run) {
+    for (int run = 0; run < 100; ++run) {
         const auto start = std::chrono::steady_clock::now();
         SDL_BlitSurface(over, nullptr, under, nullptr);
         best = std::min(best, Milliseconds(std::chrono::steady_clock::now() - start).count());
@@ -42,6 +42,8 @@ double BlendedScreenMs() {
 /// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison.
 void MeasureRasterising(benchmark::State& state, Player& player) {
     Canvas canvas(state.range(0) == 1);
+    // The machine may be busier at one time than another, so the blends are timed before and after the frames.
+    const double screen_ms_before = BlendedScreenMs();
     canvas.Paint(Stage::Snapshot());  // Decodes what the scene shows, as its first showing does.
     double total_ms = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -53,8 +55,9 @@ void MeasureRasterising(benchmark::State& state, Player& player) {
     }
     const double frame_ms = total_ms / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = frame_ms;
-    state.counters["screen_ms"] = BlendedScreenMs();
-    state.counters["screens"] = frame_ms / state.counters["screen_ms"];
+    const double screen_ms = std::min(screen_ms_before, BlendedScreenMs());
+    state.counters["screen_ms"] = screen_ms;
+    state.counters["screens"] = frame_ms / screen_ms;
 }
 
 void Rasterised(benchmark::internal::Benchmark* benchmark) {

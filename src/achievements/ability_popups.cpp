@@ -7,6 +7,7 @@
 #include "achievements/ability_ui.h"
 #include "economy/moneymanager.h"
 #include "engine/clock.h"
+#include "engine/input.h"
 #include "engine/text.h"
 #include "mainscreen/checkout.h"
 #include "mainscreen/ingame_ui.h"
@@ -64,6 +65,9 @@ void DrawCard(const AbilityManager::Ability& ability) {
 
 void AbilityUI::DrawAnnouncement() {
     Time::SetScale(0);
+    // An outside party's dialog stands in front of the whole game and takes every press. The announcement waits
+    // for it to close, rather than peek out around it.
+    if (Input::IsTakenElsewhere()) return;
 
     const gui::Depth layer(depth::kAnnouncement);
     gui::Blocker(kScreen);

@@ -73,14 +73,27 @@ void AbilityManager::SaveData() {
 
 void AbilityManager::LoadDataFromLocal() {
     BeginLoad();
-    if (const std::string legacy_record = Preferences::GetString(GetSaveKey()); !legacy_record.empty()) {
-        LoadData(legacy_record);
-        // The only copy is about to go.
-        SaveData();
-    } else {
+    const auto load_file = [] {
         SaveFile::Load(SaveDataPath, [](std::string_view record) {
             if (!LoadData(record)) Files::KeepDamagedCopy(SaveDataPath);
         });
+    };
+    const std::string legacy_record = Preferences::GetString(GetSaveKey());
+    if (legacy_record.empty()) {
+        load_file();
+    } else if (legacy_record.find('|') != std::string::npos && LoadData(legacy_record)) {
+        // The only copy is about to go.
+        SaveData();
+    } else {
+        // Also a text that closes no entry, which the parser would take for an empty record.
+        Preferences::KeepDamaged(GetSaveKey());
+        // A file beside it is the better copy. Without one, what could be read stays and becomes the file.
+        if (Files::Exists(SaveDataPath)) {
+            SetZero();
+            load_file();
+        } else {
+            SaveData();
+        }
     }
     Preferences::Delete(GetSaveKey());
 }

@@ -53,7 +53,7 @@ void AbilityUI::SetSlot(int tier) {
 Routine AbilityUI::RequestSlotAD(int tier) {
     isADcheckProcess = true;
     UI->SetPopup("처리중 입니다...");
-    const ServerTime reply = co_await RequestServerTime(Asker::WithUserID);
+    const ServerTime reply = co_await RequestServerTime(Asker::WithUserID, TickerLines::FromCodedReply);
     isADcheckProcess = false;
 
     if (!reply.Succeeded()) {

@@ -12,6 +12,9 @@ const std::array<Picture, 4> kWingBeat{"Pickup/wing_gem_0", "Pickup/wing_gem_1",
                                        "Pickup/wing_gem_1"};
 constexpr float kPicturesPerSecond = 10;
 
+/// Its picture shrunk to fit between the tabs at the left edge and the round buttons at the right.
+constexpr Rect kHintBox{63, 534.5f, 484, 67};
+
 }  // namespace
 
 RulletPointManager::WingGem::WingGem(TwoFingerCatch::Target& target)
@@ -22,10 +25,10 @@ RulletPointManager::WingGem::WingGem(TwoFingerCatch::Target& target)
 RulletPointManager::RulletPointManager()
     : PointObjRoot({.reach = 85, .plus = "Pickup/plus", .plus_fades = false}),
       gems_{WingGem(PointObjRoot.Upper()), WingGem(PointObjRoot.Lower())},
-      WarningText(Node::Overlay(), {60, 532, 520, 72}, "Pickup/hint"),
-      hint_(WarningText, {96, 4, 410, 64},
+      WarningText(Node::Overlay(), kHintBox, "Pickup/hint"),
+      hint_(WarningText, {89, 4, 382, 60},
             "날개잼 두 개를 두 손가락으로 동시에 터치!\n마우스는 하나를 우클릭, 다른 하나를 좌클릭",
-            kCaption.Sized(21).Unwrapped()) {
+            kCaption.Sized(20).Unwrapped()) {
     WarningText.depth = depth::kPickups;
     WarningText.active = false;
 }

@@ -1,6 +1,7 @@
 #include "bonusgames/two_finger_catch.h"
 
 #include "engine/clock.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/screen_rate.h"
@@ -62,8 +63,9 @@ bool TwoFingerCatch::Update() {
 }
 
 bool TwoFingerCatch::IsTouched(const Target& target) const {
+    // A finger on a page or popup in front of the target touches that, not the target.
     return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return (touch.position - target.root.position).Length() <= look_.reach;
+        return (touch.position - target.root.position).Length() <= look_.reach && !gui::Covers(touch.position);
     });
 }
 

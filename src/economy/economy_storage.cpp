@@ -3,6 +3,7 @@
 #include "economy/moneymanager.h"
 #include "economy/price_tables.h"
 #include "economy/save_file.h"
+#include "engine/files.h"
 #include "engine/preferences.h"
 #include "engine/text.h"
 #include "playfield/builder.h"
@@ -61,12 +62,22 @@ void moneymanager::SaveDate() {
 
 void moneymanager::LoadDataFromFile() {
     OpenFile();
-    if (const std::string legacy = Preferences::GetString(GetSaveKey()); !legacy.empty()) {
+    const auto load_file = [] {
+        const auto parse = [](std::string_view text) { ReadRecord(WithoutOwnerId(text)); };
+        if (!WasRead(SaveFile::Load(SaveDataPath, parse))) SetZero();
+    };
+    if (const std::string legacy = Preferences::GetString(GetSaveKey()); legacy.empty()) {
+        load_file();
+    } else if (LoadData(legacy)) {
         // The key is about to go, so the file must hold the record first.
-        if (LoadData(legacy)) SaveDate();
-    } else if (!WasRead(
-                   SaveFile::Load(SaveDataPath, [](std::string_view text) { ReadRecord(WithoutOwnerId(text)); }))) {
-        SetZero();
+        SaveDate();
+    } else {
+        Preferences::KeepDamaged(GetSaveKey());
+        // A file beside it is the better copy. Without one, what could be read stays, as of a malformed file.
+        if (Files::Exists(SaveDataPath)) {
+            SetZero();
+            load_file();
+        }
     }
     Preferences::Delete(GetSaveKey());
 }

@@ -14,15 +14,21 @@ public:
 
     /// The value under `key`, which `make` supplies when there is none.
     const Value& Get(std::uint64_t key, auto make) {
-        if (const auto found = index_.find(key); found != index_.end()) {
-            by_use_.splice(by_use_.begin(), by_use_, found->second);
-        } else {
-            by_use_.push_front({key, make()});
-            index_[key] = by_use_.begin();
-            cost_ += by_use_.front().value.Cost();
-        }
+        if (const Value* found = Find(key)) return *found;
+        by_use_.push_front({key, make()});
+        index_[key] = by_use_.begin();
+        cost_ += by_use_.front().value.Cost();
         by_use_.front().last_frame = frame_;
         return by_use_.front().value;
+    }
+
+    /// The value under `key`, if there is one, which then counts as used.
+    const Value* Find(std::uint64_t key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return nullptr;
+        by_use_.splice(by_use_.begin(), by_use_, found->second);
+        by_use_.front().last_frame = frame_;
+        return &by_use_.front().value;
     }
 
     /// Drops what is over the budget, but nothing that this frame used: the next would only make it again.

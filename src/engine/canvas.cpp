@@ -5,17 +5,24 @@
 #include "engine/stage.h"
 
 struct Canvas::Target {
+    explicit Target(Renderer::Way way) : renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way) {}
+
     SdlSurface surface{SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_ARGB8888)};
-    Renderer renderer{SdlRenderer(SDL_CreateSoftwareRenderer(surface.get()))};
+    Renderer renderer;
 };
 
-Canvas::Canvas() : target_(std::make_unique<Target>()) {}
+Canvas::Canvas(bool plain)
+    : target_(std::make_unique<Target>(plain ? Renderer::Way::kPlain : Renderer::Way::kSparing)) {}
 
 Canvas::~Canvas() = default;
 
-Image Canvas::Draw(const DrawList& list) {
+void Canvas::Paint(const DrawList& list) {
     target_->renderer.Draw(list);
     SDL_RenderFlush(target_->renderer.Target());
+}
+
+Image Canvas::Draw(const DrawList& list) {
+    Paint(list);
     Image image = ImageOf(*target_->surface);
     // Blending leaves rounding errors in the opacity, which a screen does not have.
     for (Pixel& pixel : image.Memory()) pixel.a = 255;

@@ -7,10 +7,14 @@
 /// Rasterises draw lists in memory, at the size that the Screen has when it is made. It needs no display.
 class Canvas {
 public:
-    Canvas();
+    /// `plain` draws every item in full as it comes, which the usual, sparing way is compared and measured against.
+    explicit Canvas(bool plain = false);
     ~Canvas();
 
+    /// Rasterises the list and returns the picture.
     Image Draw(const DrawList& list);
+    /// Only rasterises it, as a window's frame does.
+    void Paint(const DrawList& list);
 
 private:
     struct Target;

@@ -36,7 +36,10 @@ public:
         if (message.msg == CURLMSG_DONE && message.easy_handle == easy_.get()) result_ = message.data.result;
     }
 
-    bool IsOver() const { return result_ || Time::RealNow() - last_sign_of_life_ >= kPatience; }
+    bool IsOver() const {
+        const double now = Time::RealNow();
+        return result_ || now - last_sign_of_life_ >= kPatience || now - start_ >= kLongestRequest;
+    }
 
     void Deliver() {
         long status = 0;
@@ -63,7 +66,8 @@ private:
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
     std::string body_;
     std::optional<CURLcode> result_;
-    double last_sign_of_life_ = Time::RealNow();
+    double start_ = Time::RealNow();
+    double last_sign_of_life_ = start_;
 };
 
 CurlClient::CurlClient() = default;

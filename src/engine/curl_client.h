@@ -10,8 +10,10 @@
 /// persistent component. Redirects are followed, but to no other kind of address.
 class CurlClient : public HttpClient, public Component {
 public:
-    /// A request fails once nothing has arrived for this many seconds of real time.
+    /// A request fails once nothing has arrived for this many seconds of real time,
     static constexpr double kPatience = 30;
+    /// and once it has lasted this many in all, however steadily its reply trickles in.
+    static constexpr double kLongestRequest = 60;
     static constexpr std::size_t kLargestReply = std::size_t{4} << 20;
 
     CurlClient();

@@ -76,6 +76,16 @@ bool CanCreateFileIn(const std::string& folder) {
     return true;
 }
 
+/// The first free name for a damaged copy of `path`, or nothing when a copy of that content is there already.
+std::optional<std::string> DamagedCopyPath(const std::string& path, const std::optional<std::string>& content) {
+    std::string copy = path + ".damaged";
+    for (int number = 2; Files::Exists(copy); ++number) {
+        if (content && Files::Read(copy) == content) return std::nullopt;
+        copy = fmt::format("{}.damaged.{}", path, number);
+    }
+    return copy;
+}
+
 }  // namespace
 
 const std::string& Files::DataFolder() {
@@ -133,13 +143,13 @@ void Files::Remove(const std::string& path) {
 
 void Files::KeepDamagedCopy(const std::string& path) {
     const auto content = Read(path);
-    std::string copy = path + ".damaged";
-    for (int number = 2; Exists(copy); ++number) {
-        if (content && Read(copy) == content) return;
-        copy = fmt::format("{}.damaged.{}", path, number);
-    }
+    const auto copy = DamagedCopyPath(path, content);
     // A second name needs no room and no right to read, and Write never changes a file in place.
-    if (link(path.c_str(), copy.c_str()) != 0 && content) Write(copy, *content);
+    if (copy && link(path.c_str(), copy->c_str()) != 0 && content) Write(*copy, *content);
+}
+
+void Files::KeepDamagedText(const std::string& path, std::string_view text) {
+    if (const auto copy = DamagedCopyPath(path, std::string(text))) Write(*copy, text);
 }
 
 DataFolderLock::DataFolderLock(const std::string& folder) {

@@ -35,6 +35,8 @@ public:
     /// Keeps the unusable content of a file beside it, as "<path>.damaged" or, when an earlier and different
     /// copy has that name, "<path>.damaged.2" and so on.
     static void KeepDamagedCopy(const std::string& path);
+    /// The same for a text that came from elsewhere, as if it were the content of `path`.
+    static void KeepDamagedText(const std::string& path, std::string_view text);
 };
 
 /// Makes a folder the data folder and keeps other copies of the program out of it while it lives.

@@ -186,6 +186,10 @@ bool HasPress() {
     return state.press.has_value();
 }
 
+bool Covers(Vec2 point) {
+    return std::ranges::any_of(state.controls, [point](const Control& control) { return control.IsHit(point); });
+}
+
 std::optional<Rect> FocusedField() {
     return state.focus ? std::optional(state.focus->control.rect) : std::nullopt;
 }

@@ -59,6 +59,10 @@ void Blocker(Rect rect);
 /// Whether the current or last press began on a GUI control.
 bool HasPress();
 
+/// Whether an enabled control or blocker of the last paint lies at the point, so that a touch there is the GUI's
+/// and does not reach what is drawn beneath it.
+bool Covers(Vec2 point);
+
 /// The screen rectangle of the text field that has the keyboard.
 std::optional<Rect> FocusedField();
 

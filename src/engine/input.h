@@ -77,6 +77,10 @@ public:
     /// Queues an event for the next frame. A press and its release always get a frame each.
     static void Post(InputEvent event);
 
+    /// Whether another component has taken all input (Component::TakesAllInput) from the one being called, which
+    /// then sees no touch or key.
+    static bool IsTakenElsewhere() { return muted_; }
+
 private:
     friend class Stage;
     static void BeginFrame();

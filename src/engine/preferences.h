@@ -13,7 +13,11 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetString(std::string_view key, std::string_view value);
     static void Delete(std::string_view key);
+    /// Keeps the text of a key that its reader can't use as "preferences.<key>.damaged" in the data folder, before
+    /// the key goes.
+    static void KeepDamaged(std::string_view key);
 
-    /// Reads the file of the current data folder.
+    /// Reads the file of the current data folder. A file that holds anything but one object of integers and texts
+    /// is damaged: it is kept as ".damaged" and the preferences start afresh.
     static void Load();
 };

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <bit>
+#include <numbers>
 #include <stdexcept>
 
 #include "engine/font.h"
@@ -16,6 +18,12 @@ constexpr int kMostHalvings = 4;
 constexpr int kLargestGlyph = 1023;
 /// In font sizes.
 constexpr float kOutlineWidth = 0.09f;
+/// A picture kept turned is turned by a whole number of these, or of their halves for a large picture, so that it
+/// lands less than half a pixel from where it would at its own angle.
+constexpr float kCoarsestTurn = 1;
+constexpr float kFinestTurn = 1.f / 64;
+/// Stands for the whole of a picture without a border among the slice numbers.
+constexpr std::size_t kWhole = 9;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -27,6 +35,23 @@ SDL_Rect ToPixels(Rect rect) {
     return {round(rect.x), round(rect.y), round(rect.Right()) - round(rect.x), round(rect.Bottom()) - round(rect.y)};
 }
 
+/// The pixels that anything of `rect` touches, and one more all round.
+SDL_Rect PixelsAround(Rect rect) {
+    const int left = static_cast<int>(std::floor(rect.x)) - 1, top = static_cast<int>(std::floor(rect.y)) - 1;
+    return {left, top, static_cast<int>(std::ceil(rect.Right())) + 1 - left,
+            static_cast<int>(std::ceil(rect.Bottom())) + 1 - top};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Intersection(const SDL_Rect& one, const SDL_Rect& other) {
+    SDL_Rect both{};
+    return SDL_IntersectRect(&one, &other, &both) ? both : SDL_Rect{};
+}
+
 Vec2 Magnitude(Vec2 scale) {
     return {std::abs(scale.x), std::abs(scale.y)};
 }
@@ -34,6 +59,67 @@ Vec2 Magnitude(Vec2 scale) {
 /// Where a stretched picture is cut along one axis.
 std::array<float, 4> Cuts(float start, float length, float border) {
     return {start, start + border, start + length - border, start + length};
+}
+
+/// The part of a texture of `size` that a slice of a picture with `border` takes, or all of it.
+SDL_Rect SourceRect(Vec2 size, float picture_width, float border, std::size_t slice) {
+    if (slice == kWhole) return {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+    const float source_border = border * size.x / picture_width;
+    const auto from_x = Cuts(0, size.x, source_border), from_y = Cuts(0, size.y, source_border);
+    const std::size_t row = slice / 3, column = slice % 3;
+    Rect source = Rect::Between({from_x[column], from_y[row]}, {from_x[column + 1], from_y[row + 1]});
+    // A picture that is all border stretches the line where its halves meet.
+    source.width = std::max(source.width, 1.f);
+    source.height = std::max(source.height, 1.f);
+    return {static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.width),
+            static_cast<int>(source.height)};
+}
+
+/// Finds a large upright rectangle of wholly opaque pixels around the centre: a row at a time, up or down, for as long
+/// as the area grows.
+SDL_Rect OpaqueInterior(const Image& image) {
+    const int width = image.Width(), height = image.Height();
+    if (width == 0 || height == 0) return {};
+    if (std::ranges::all_of(image.Memory(), [](Pixel pixel) { return pixel.a == 255; })) return {0, 0, width, height};
+    const int centre = width / 2;
+    // Row by row from the top, as the texture has them.
+    const auto solid = [&](int x, int y) {
+        return image
+                   .Memory()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                             static_cast<std::size_t>(x)]
+                   .a == 255;
+    };
+    // Narrows [left, right) to the run of opaque pixels around the centre column in row y.
+    const auto narrow = [&](int y, int& left, int& right) {
+        int from = centre, to = centre + 1;
+        while (from > left && solid(from - 1, y)) --from;
+        while (to < right && solid(to, y)) ++to;
+        left = from;
+        right = to;
+    };
+    int top = height / 2, bottom = top + 1, left = 0, right = width;
+    if (!solid(centre, top)) return {};
+    narrow(top, left, right);
+    for (bool up = true, down = true; up || down;) {
+        for (const bool upward : {true, false}) {
+            bool& open = upward ? up : down;
+            const int row = upward ? top - 1 : bottom;
+            if (!open || row < 0 || row >= height || !solid(centre, row)) {
+                open = false;
+                continue;
+            }
+            int new_left = left, new_right = right;
+            narrow(row, new_left, new_right);
+            if ((new_right - new_left) * (bottom - top + 1) < (right - left) * (bottom - top)) {
+                open = false;
+                continue;
+            }
+            left = new_left;
+            right = new_right;
+            (upward ? top : bottom) += upward ? -1 : 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 int RimWidth(int pixel_size) {
@@ -46,6 +132,17 @@ std::uint64_t KeyOf(const DrawItem& item, int pixel_size) {
     const std::string look = fmt::format("{} {} {} {} {} {}", item.text, pixel_size, item.box.width, item.style.align.x,
                                          name(item.style.color), name(item.style.outline));
     return std::hash<std::string>()(look) | std::uint64_t{1} << 63;
+}
+
+/// Mixes values into a key that has its second bit from the top set, which no decoded picture's key has.
+std::uint64_t Mixed(std::initializer_list<std::uint64_t> values) {
+    std::uint64_t key = 0x9E3779B97F4A7C15;
+    for (const std::uint64_t value : values) {
+        key ^= value + 0x9E3779B97F4A7C15 + (key << 6) + (key >> 2);
+        key *= 0xBF58476D1CE4E5B9;
+        key ^= key >> 31;
+    }
+    return (key & ~(std::uint64_t{3} << 62)) | std::uint64_t{1} << 62;
 }
 
 /// The part `box` of a text, in pixels that are `pixel` large.
@@ -73,27 +170,77 @@ Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, 
     return ImageOf(*sheet);
 }
 
+/// Where a box lands on the Screen once transformed, before it is turned.
+Rect Upright(Rect box, const Transform& transform) {
+    return ScreenRateUI::mRect(Rect::Around(transform.Apply(box.Centre()), box.Size() * Magnitude(transform.scale)));
+}
+
+/// Rounding must not stretch by a pixel what is meant to be copied one to one.
+void KeepOneToOne(SDL_Rect& to, Rect shown, const SDL_Rect& from) {
+    if (std::abs(shown.width - static_cast<float>(from.w)) < 0.01f) to.w = from.w;
+    if (std::abs(shown.height - static_cast<float>(from.h)) < 0.01f) to.h = from.h;
+}
+
+int FlipOf(const Transform& transform) {
+    return (transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+}
+
+SDL_FRect OnGrid(const SDL_Rect& rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+            static_cast<float>(rect.h)};
+}
+
+/// The upright box of a `width` by `height` box turned by `degrees`, with a pixel more all round. It is wider and
+/// higher by even numbers, so that the box sits in its middle to the pixel.
+SDL_Rect TurnedExtent(int width, int height, float degrees) {
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cos = std::abs(std::cos(radians)), sin = std::abs(std::sin(radians));
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    const auto even = [](int grown, int own) { return grown + (grown - own) % 2; };
+    return {0, 0, even(static_cast<int>(std::ceil(w * cos + h * sin)) + 2, width),
+            even(static_cast<int>(std::ceil(w * sin + h * cos)) + 2, height)};
+}
+
+/// The angle to which a picture that lands in `to` is kept turned.
+float TurnKept(float degrees, const SDL_Rect& to) {
+    const float reach = 0.5f * std::hypot(static_cast<float>(to.w), static_cast<float>(to.h));
+    const float finest_needed = 180 / (std::numbers::pi_v<float> * std::max(reach, 1.f));
+    float step = kCoarsestTurn;
+    while (step > finest_needed && step > kFinestTurn) step /= 2;
+    return std::round(degrees / step) * step;
+}
+
 }  // namespace
 
-Renderer::Renderer(SdlRenderer renderer) : renderer_(std::move(renderer)) {
+Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Target(), &info);
-    draws_between_pixels_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    has_graphics_card_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    draws_between_pixels_ = has_graphics_card_;
 }
 
 void Renderer::Draw(const DrawList& list, int top) {
     const SDL_Rect viewport{0, top, Screen::width, Screen::height};
     SDL_RenderSetViewport(Target(), &viewport);
     SDL_RenderSetClipRect(Target(), nullptr);
+    clip_in_use_ = {};
     SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(Target());
-    for (const DrawItem& item : list) {
-        if (item.tint.a <= 0 || !Clip(item.clip)) continue;
+
+    visible_part_ = {0, 0, Screen::width, Screen::height};
+    if (way_ == Way::kSparing) FindVisibleParts(list);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const DrawItem& item = list[i];
+        if (item.picture && item.picture.Size() == Vec2{}) item.picture.Pixels();  // Reports the missing asset.
+        if (way_ == Way::kSparing) visible_part_ = visible_[i];
+        if (item.tint.a <= 0 || SDL_RectEmpty(&visible_part_) || !Clip(item.clip)) continue;
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     pictures_.EndFrame();
     glyphs_.EndFrame();
+    std::swap(wanted_, wanted_before_);
+    wanted_.clear();
 }
 
 Renderer::Texture Renderer::Upload(Image image) const {
@@ -110,19 +257,26 @@ Renderer::Texture Renderer::Upload(Image image) const {
 }
 
 /// Smooth scaling skips pixels when it shrinks to less than half, so a picture is halved until it nearly fits.
-const Renderer::Texture& Renderer::TextureOf(const Picture& picture, Vec2 shown_size) {
+Renderer::Source Renderer::SourceOf(const Picture& picture, Vec2 shown_size) const {
     const Vec2 own = picture.Size();
     const float zoom = picture.Border() > 0 ? 1 : std::max(shown_size.x / own.x, shown_size.y / own.y);
     // Level 0 has two pixels to the reference pixel, as the assets do.
     int level = 0;
     for (float density = 1; level < kMostHalvings && density * 1.1f >= ScreenRateUI::GetY(zoom); density /= 2) ++level;
+    return {picture, picture.Id() << 3 | static_cast<unsigned>(level), level};
+}
 
-    return pictures_.Get(picture.Id() << 3 | static_cast<unsigned>(level), [&] {
-        Image image = level == 0 ? picture.Pixels() : picture.CoarsePixels();
-        const float wanted_width = own.x * 2 / static_cast<float>(1 << level);
+const Renderer::Texture& Renderer::TextureOf(const Source& source) {
+    return pictures_.Get(source.key, [&] {
+        Image image = source.level == 0 ? source.picture.Pixels() : source.picture.CoarsePixels();
+        const float wanted_width = source.picture.Size().x * 2 / static_cast<float>(1 << source.level);
         while (image.Width() > 1 && static_cast<float>(image.Width()) > wanted_width * 1.5f) image = image.Halved();
         image.BleedEdges();
-        return Upload(std::move(image));
+        const SDL_Rect opaque = OpaqueInterior(image);
+        Texture texture = Upload(std::move(image));
+        texture.opaque = opaque;
+        opacity_[source.key] = {texture.size, opaque};
+        return texture;
     });
 }
 
@@ -137,34 +291,113 @@ const Renderer::Texture& Renderer::TextureOf(char32_t character, int pixel_size,
     });
 }
 
-bool Renderer::Clip(Rect clip) const {
-    const SDL_Rect pixels = ToPixels(ScreenRateUI::mRect(clip));
-    return !SDL_RectEmpty(&pixels) && SDL_RenderSetClipRect(Target(), &pixels) == 0;
+bool Renderer::Clip(Rect clip) {
+    item_clip_ = ToPixels(ScreenRateUI::mRect(clip));
+    if (SDL_RectEmpty(&item_clip_)) return false;
+    UseClip(item_clip_);
+    return true;
+}
+
+void Renderer::UseClip(const SDL_Rect& clip) {
+    if (SDL_RectEquals(&clip, &clip_in_use_)) return;
+    SDL_RenderSetClipRect(Target(), &clip);
+    clip_in_use_ = clip;
+}
+
+void Renderer::FindVisibleParts(const DrawList& list) {
+    coverage_.Reset(Screen::width, Screen::height);
+    visible_.assign(list.size(), SDL_Rect{});
+    for (std::size_t i = list.size(); i-- > 0;) {
+        const DrawItem& item = list[i];
+        if (item.tint.a <= 0) continue;
+        // A text may reach out of its box, by less than this.
+        const Rect reach = item.picture ? item.box : item.box.Grown(3 * item.style.size);
+        const Rect on_screen = item.transform.Bounds(reach).Intersection(item.clip);
+        if (on_screen.IsEmpty()) continue;
+        visible_[i] = coverage_.Uncovered(PixelsAround(ScreenRateUI::mRect(on_screen)));
+        if (SDL_RectEmpty(&visible_[i])) continue;
+        if (const auto opaque = OpaquePart(item)) coverage_.Cover(*opaque);
+    }
+}
+
+/// What of the item is sure to be opaque on the Screen, allowing for smooth scaling's blur and for rounding.
+std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
+    if (!item.picture || item.tint.a < 1) return std::nullopt;
+    const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
+    const auto known = opacity_.find(source.key);
+    if (known == opacity_.end() || SDL_RectEmpty(&known->second.opaque)) return std::nullopt;
+    const auto [size, opaque] = known->second;
+
+    const float border = item.picture.Border();
+    const Transform& transform = item.transform;
+    Rect box = item.box;
+    std::size_t slice = kWhole;
+    if (border > 0) {
+        // Only the middle, which is the most of any panel.
+        if (transform.degrees != 0) return std::nullopt;
+        slice = 4;
+        const float shown_border = std::min({border, box.width / 2, box.height / 2});
+        box = Rect::Between(box.Corner() + Vec2{shown_border, shown_border},
+                            Vec2{box.Right(), box.Bottom()} - Vec2{shown_border, shown_border});
+    }
+    const SDL_Rect from = SourceRect(size, item.picture.Size().x, border, slice);
+    if (!Contains(opaque, from)) {
+        if (border > 0) return std::nullopt;
+    }
+    const Rect shown = Upright(box, transform);
+    SDL_Rect to = ToPixels(shown);
+    KeepOneToOne(to, shown, from);
+    if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return std::nullopt;
+
+    // The opaque part of the source, mirrored as the copy is, in pixels of the Screen.
+    SDL_Rect part = Intersection(opaque, from);
+    const int flip = FlipOf(transform);
+    if (flip & SDL_FLIP_HORIZONTAL) part.x = 2 * from.x + from.w - part.x - part.w;
+    if (flip & SDL_FLIP_VERTICAL) part.y = 2 * from.y + from.h - part.y - part.h;
+    const float across = static_cast<float>(to.w) / static_cast<float>(from.w);
+    const float down = static_cast<float>(to.h) / static_cast<float>(from.h);
+    const float margin = std::ceil(std::max(across, down)) + 1;
+    float left = static_cast<float>(to.x) + static_cast<float>(part.x - from.x) * across + margin;
+    float right = static_cast<float>(to.x) + static_cast<float>(part.x + part.w - from.x) * across - margin;
+    float top = static_cast<float>(to.y) + static_cast<float>(part.y - from.y) * down + margin;
+    float bottom = static_cast<float>(to.y) + static_cast<float>(part.y + part.h - from.y) * down - margin;
+
+    if (transform.degrees != 0) {
+        // The largest upright box of the same shape that the turned part, made even about the centre, holds.
+        const float centre_x = static_cast<float>(to.x) + static_cast<float>(to.w) / 2;
+        const float centre_y = static_cast<float>(to.y) + static_cast<float>(to.h) / 2;
+        const float half_width = std::min(centre_x - left, right - centre_x) - 1;
+        const float half_height = std::min(centre_y - top, bottom - centre_y) - 1;
+        if (half_width <= 0 || half_height <= 0) return std::nullopt;
+        const float radians = transform.degrees * std::numbers::pi_v<float> / 180;
+        const float cos = std::abs(std::cos(radians)), sin = std::abs(std::sin(radians));
+        const float fits = std::min(half_width / (half_width * cos + half_height * sin),
+                                    half_height / (half_width * sin + half_height * cos));
+        left = centre_x - half_width * fits;
+        right = centre_x + half_width * fits;
+        top = centre_y - half_height * fits;
+        bottom = centre_y + half_height * fits;
+    }
+    const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
+    const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};
+    if (SDL_RectEmpty(&inside)) return std::nullopt;
+    return Intersection(inside, ToPixels(ScreenRateUI::mRect(item.clip)));
 }
 
 void Renderer::DrawPicture(const DrawItem& item) {
-    if (item.picture.Size() == Vec2{}) item.picture.Pixels();  // Reports the missing asset.
     if (item.transform.Bounds(item.box).Intersection(item.clip).IsEmpty()) return;
-    const Texture& texture = TextureOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
-    if (!texture.handle) return;
+    const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
 
     const float border = item.picture.Border();
-    if (border == 0) return Copy(texture, {0, 0, texture.size.x, texture.size.y}, item.box, item.transform, item.tint);
+    if (border == 0) return CopyPicture(source, std::nullopt, item.box, item.transform, item.tint);
 
-    const float source_border = border * texture.size.x / item.picture.Size().x;
     const float shown_border = std::min({border, item.box.width / 2, item.box.height / 2});
-    const auto from_x = Cuts(0, texture.size.x, source_border), to_x = Cuts(item.box.x, item.box.width, shown_border);
-    const auto from_y = Cuts(0, texture.size.y, source_border), to_y = Cuts(item.box.y, item.box.height, shown_border);
+    const auto to_x = Cuts(item.box.x, item.box.width, shown_border);
+    const auto to_y = Cuts(item.box.y, item.box.height, shown_border);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const auto slice = [=](const auto& x, const auto& y) {
-                return Rect::Between({x[column], y[row]}, {x[column + 1], y[row + 1]});
-            };
-            // A picture that is all border stretches the line where its halves meet.
-            Rect source = slice(from_x, from_y);
-            source.width = std::max(source.width, 1.f);
-            source.height = std::max(source.height, 1.f);
-            Copy(texture, source, slice(to_x, to_y), item.transform, item.tint);
+            const Rect box = Rect::Between({to_x[column], to_y[row]}, {to_x[column + 1], to_y[row + 1]});
+            CopyPicture(source, Slice{row, column}, box, item.transform, item.tint);
         }
     }
 }
@@ -190,7 +423,8 @@ void Renderer::DrawText(const DrawItem& item) {
             return Upload(PaintText(layout, box, pixel, pixel_size, rim_width, item.style.outline));
         });
         const Rect whole{0, 0, texture.size.x, texture.size.y};
-        return Copy(texture, whole, Transform{box.Corner(), pixel}.Bounds(whole), item.transform, item.tint);
+        return CopyTexture(texture, ToPixels(whole), Transform{box.Corner(), pixel}.Bounds(whole), item.transform,
+                           item.tint);
     }
 
     const auto draw_glyphs = [&](int outline) {
@@ -203,33 +437,131 @@ void Renderer::DrawText(const DrawItem& item) {
             // Rims overlap, so they fade faster than the glyphs to look as if they faded with them.
             const float opacity = glyph.color.a * item.tint.a;
             const Color rim = item.style.outline * Color{1, 1, 1, glyph.color.a * opacity};
-            Copy(texture, whole, box, item.transform, (outline > 0 ? rim : glyph.color) * item.tint);
+            CopyTexture(texture, ToPixels(whole), box, item.transform, (outline > 0 ? rim : glyph.color) * item.tint);
         }
     };
     if (rim_width > 0) draw_glyphs(rim_width);
     draw_glyphs(0);
 }
 
-void Renderer::Copy(const Texture& texture, Rect source, Rect box, const Transform& transform, Color tint) const {
-    SDL_SetTextureColorMod(texture.handle.get(), ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture.handle.get(), ToByte(tint.a));
+void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rect box, const Transform& transform,
+                           Color tint) {
+    const Rect shown = Upright(box, transform);
+    const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
+    if (way_ == Way::kSparing && !has_graphics_card_) {
+        if (const Texture* kept = Transformed(source, slice, landing, transform.degrees)) {
+            // It lands where the picture would, and a turned one has the same centre.
+            SDL_Rect to = landing.to;
+            if (transform.degrees != 0) {
+                to.x -= (static_cast<int>(kept->size.x) - to.w) / 2;
+                to.y -= (static_cast<int>(kept->size.y) - to.h) / 2;
+            }
+            to.w = static_cast<int>(kept->size.x);
+            to.h = static_cast<int>(kept->size.y);
+            UseClip(Intersection(item_clip_, visible_part_));
+            return Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, kept->IsOpaque());
+        }
+    }
+    const Texture& texture = TextureOf(source);
+    if (!texture.handle) return;
+    const std::size_t slice_number = slice ? slice->row * 3 + slice->column : kWhole;
+    const SDL_Rect from = SourceRect(texture.size, source.picture.Size().x, source.picture.Border(), slice_number);
+    CopyTexture(texture, from, box, transform, tint);
+}
 
-    const Rect upright = Rect::Around(transform.Apply(box.Centre()), box.Size() * Magnitude(transform.scale));
-    const Rect shown = ScreenRateUI::mRect(upright);
-    const SDL_Rect from = ToPixels(source);
+const Renderer::Texture* Renderer::Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing,
+                                               float degrees) {
+    const auto known = opacity_.find(source.key);
+    if (known == opacity_.end()) return nullptr;
+    const std::size_t slice_number = slice ? slice->row * 3 + slice->column : kWhole;
+    const SDL_Rect from =
+        SourceRect(known->second.size, source.picture.Size().x, source.picture.Border(), slice_number);
+    Landing kept = landing;
+    KeepOneToOne(kept.to, kept.shown, from);
+    if (SDL_RectEmpty(&kept.to)) return nullptr;
+    if (degrees == 0) {
+        // Copied one to one already; and a picture that its group cuts is scaled by SDL differently where it is cut.
+        const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+        if (kept.to.w == from.w && kept.to.h == from.h) return nullptr;
+        if (kept.flip != 0 || (!SDL_RectEquals(&item_clip_, &screen) && !Contains(item_clip_, kept.to))) return nullptr;
+    }
+    const float turn = degrees == 0 ? 0 : TurnKept(degrees, kept.to);
+    const std::uint64_t key =
+        Mixed({source.key, slice_number, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
+               std::bit_cast<std::uint32_t>(turn), static_cast<std::uint64_t>(kept.flip)});
+    if (const Texture* found = pictures_.Find(key)) return found;
+    if (!wanted_before_.contains(key)) {
+        wanted_.insert(key);
+        return nullptr;
+    }
+    const Texture& texture = TextureOf(source);
+    if (!texture.handle) return nullptr;
+    const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
+    return made.handle ? &made : nullptr;
+}
+
+/// Draws the picture as SDL would draw it at that size or angle, into a texture of its own.
+Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing,
+                                            float degrees) const {
+    const SDL_Rect extent =
+        degrees == 0 ? SDL_Rect{0, 0, landing.to.w, landing.to.h} : TurnedExtent(landing.to.w, landing.to.h, degrees);
+    SdlTexture handle(
+        SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, extent.w, extent.h));
+    if (!handle) return {};
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(Target(), &viewport);
+    SDL_SetRenderTarget(Target(), handle.get());
+    SDL_SetRenderDrawColor(Target(), 0, 0, 0, 0);
+    SDL_RenderClear(Target());
+    // Its pixels are taken as they are, opacity and all.
+    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.handle.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.handle.get(), 255);
+    const SDL_FRect inside{static_cast<float>((extent.w - landing.to.w) / 2),
+                           static_cast<float>((extent.h - landing.to.h) / 2), static_cast<float>(landing.to.w),
+                           static_cast<float>(landing.to.h)};
+    SDL_RenderCopyExF(Target(), texture.handle.get(), &from, &inside, degrees, nullptr,
+                      static_cast<SDL_RendererFlip>(landing.flip));
+    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(Target(), nullptr);
+    SDL_RenderSetViewport(Target(), &viewport);
+    SDL_RenderSetClipRect(Target(), &clip_in_use_);
+
+    SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
+    const bool opaque = degrees == 0 && Contains(texture.opaque, from);
+    return {std::move(handle), size, {}, opaque ? SDL_Rect{0, 0, extent.w, extent.h} : SDL_Rect{}};
+}
+
+void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint) {
+    const Rect shown = Upright(box, transform);
     SDL_Rect to = ToPixels(shown);
-    // Rounding must not stretch by a pixel what is meant to be copied one to one.
-    if (std::abs(shown.width - static_cast<float>(from.w)) < 0.01f) to.w = from.w;
-    if (std::abs(shown.height - static_cast<float>(from.h)) < 0.01f) to.h = from.h;
+    KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to)) return;
 
-    const int flip =
-        (transform.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (transform.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+    // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew.
+    const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
+    const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_);
+    UseClip(sparing ? Intersection(item_clip_, visible_part_) : item_clip_);
+
     // What turns or swells moves more smoothly off the pixel grid.
     const bool off_grid = draws_between_pixels_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
-    const auto on_grid = [](int pixels) { return static_cast<float>(pixels); };
-    const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height}
-                                     : SDL_FRect{on_grid(to.x), on_grid(to.y), on_grid(to.w), on_grid(to.h)};
-    SDL_RenderCopyExF(Target(), texture.handle.get(), &from, &place, transform.degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height} : OnGrid(to);
+    // Where every pixel is opaque, blending them would only copy them at greater cost.
+    const bool solid = way_ == Way::kSparing && transform.degrees == 0 &&
+                       (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && Contains(texture.opaque, from)));
+    Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+}
+
+void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
+                    Color tint, bool solid) {
+    SDL_Texture* handle = texture.handle.get();
+    const Uint8 alpha = ToByte(tint.a);
+    SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(handle, alpha);
+    const bool copies = solid && alpha == 255;
+    if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyExF(Target(), handle, from, &place, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
 }

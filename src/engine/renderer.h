@@ -1,14 +1,27 @@
 #pragma once
 
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/bounded_cache.h"
+#include "engine/coverage.h"
 #include "engine/draw_list.h"
 #include "engine/sdl.h"
 
 /// Plays a draw list back on the Screen. For the engine's own source files only.
 /// Pictures and single glyphs become textures on first use, in two bounded caches.
+///
+/// It draws sparingly: what opaque pictures in front hide is left out. Without a graphics card, SDL scales and turns
+/// a picture anew at every draw; there a picture that is wanted at the same size, or turned to the same angle, in two
+/// frames running is kept scaled or turned in the picture cache, and from then on only copied.
 class Renderer {
 public:
-    explicit Renderer(SdlRenderer renderer);
+    /// `kPlain` draws every item in full as it comes, to compare and to measure the sparing way against.
+    enum class Way { kSparing, kPlain };
+
+    explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing);
 
     /// Draws the Screen that many pixels below the top of the target, and fills what is around its column.
     void Draw(const DrawList& list, int top = 0);
@@ -20,21 +33,77 @@ private:
         SdlTexture handle;
         Vec2 size{};
         Vec2 offset{};
+        /// The largest part found to be wholly opaque, in its own pixels.
+        SDL_Rect opaque{};
 
+        bool IsOpaque() const { return opaque.w > 0 && opaque.w == size.x && opaque.h == size.y; }
         std::size_t Cost() const { return 256 + 4 * static_cast<std::size_t>(size.x * size.y); }
     };
 
+    /// A picture at the level of detail at which it is shown. Its pixels are decoded only when they must be.
+    struct Source {
+        const Picture& picture;
+        std::uint64_t key;
+        int level;
+    };
+
+    /// What a picture with a border is cut into: a row and a column of three each.
+    struct Slice {
+        std::size_t row;
+        std::size_t column;
+    };
+
+    /// Where a copy lands on the Screen.
+    struct Landing {
+        Rect shown;
+        SDL_Rect to;
+        int flip;
+    };
+
+    /// What is known of a picture's pixels without its texture, which the cache may have dropped.
+    struct Opacity {
+        Vec2 size;
+        SDL_Rect opaque;
+    };
+
     Texture Upload(Image image) const;
-    const Texture& TextureOf(const Picture& picture, Vec2 shown_size);
+    Source SourceOf(const Picture& picture, Vec2 shown_size) const;
+    const Texture& TextureOf(const Source& source);
     const Texture& TextureOf(char32_t character, int pixel_size, int outline);
 
-    bool Clip(Rect clip) const;
+    bool Clip(Rect clip);
+    void UseClip(const SDL_Rect& clip);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
-    void Copy(const Texture& texture, Rect source, Rect box, const Transform& transform, Color tint) const;
+
+    /// Front to back: the part of each item that nothing opaque in front of it hides.
+    void FindVisibleParts(const DrawList& list);
+    std::optional<SDL_Rect> OpaquePart(const DrawItem& item) const;
+
+    void CopyPicture(const Source& source, std::optional<Slice> slice, Rect box, const Transform& transform,
+                     Color tint);
+    /// The picture kept scaled or turned as it lands, when it was wanted so in the frame before too.
+    const Texture* Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing, float degrees);
+    Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
+    void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint);
+    void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
+              Color tint, bool solid);
 
     SdlRenderer renderer_;
+    Way way_;
     bool draws_between_pixels_ = false;
+    bool has_graphics_card_ = false;
     BoundedCache<Texture> pictures_{std::size_t{72} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
+    std::unordered_map<std::uint64_t, Opacity> opacity_;
+    /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
+    std::unordered_set<std::uint64_t> wanted_;
+    std::unordered_set<std::uint64_t> wanted_before_;
+
+    Coverage coverage_;
+    /// By item: what may show of it, in pixels of the Screen.
+    std::vector<SDL_Rect> visible_;
+    SDL_Rect item_clip_{};
+    SDL_Rect visible_part_{};
+    SDL_Rect clip_in_use_{};
 };

@@ -23,20 +23,26 @@ constexpr float AutoPause_Delay = 600;
 }  // namespace
 
 bool ingameUI::IsLowQualityMode() {
-    return Preferences::GetInt(kLowQualityKey) == 1;
+    return Preferences::GetInt(kLowQualityKey) == 1 || (Instance && Instance->AutoPause_Before_High);
 }
 
 void ingameUI::SetLowQualityMode(bool on) {
     Preferences::SetInt(kLowQualityKey, on ? 1 : 0);
+    ShowLowQualityMode();
+}
+
+void ingameUI::ShowLowQualityMode() {
+    const bool on = IsLowQualityMode();
     moneyapear::isShow = !on;
     hud->LowQualityMode_Label.active = on;
     Character->SetAllCloneCount();
 }
 
 void ingameUI::UpdateIdleMode() {
+    // Only the player's own choice is stored: the next start finds that.
     const auto set_idle = [this](bool idle) {
         AutoPause_Before_High = hud->AutoPause_Message.active = idle;
-        SetLowQualityMode(idle);
+        ShowLowQualityMode();
     };
 
     if (Input::Pressed()) {

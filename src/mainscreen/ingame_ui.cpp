@@ -74,6 +74,7 @@ void ingameUI::OnGui() {
         const gui::Enabled page_input(!is_covered);
         GUI_Fever();
         if (bingo->isOnUI()) {
+            const gui::Depth over_pages(depth::kOverPage);
             bingo->DrawGUI();
         } else if (minigame->isOnUI()) {
             minigame->DrawGUI();
@@ -81,7 +82,10 @@ void ingameUI::OnGui() {
             GUI_Page();
         }
     }
-    GUI_Choosers();
+    {
+        const gui::Depth over_pages(depth::kOverPage);
+        GUI_Choosers();
+    }
     if (isOnPopup()) GUI_Exit();
     if (isOnJamusePopup()) GUI_UseJam();
 }

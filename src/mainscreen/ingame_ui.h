@@ -98,7 +98,9 @@ public:
     /// Opens the gem shop at the end of its list.
     void OpenMinigamePassShop();
     void OpenNotice();
+    /// The player's own choice, which is stored.
     void SetLowQualityMode(bool on);
+    /// Chosen by the player, or switched on by idleness until the next touch.
     static bool IsLowQualityMode();
     /// Darkens the bar and the side tabs.
     void GUI_MenuBlackout() const;
@@ -333,8 +335,11 @@ private:
 
     InstanceSlot<ingameUI> slot_{Instance, this};
 
+    /// Applies IsLowQualityMode to the field and the HUD.
+    void ShowLowQualityMode();
+
     float AutoPause_Timer = 0;
-    /// Idleness, not the player, switched the low-quality mode on.
+    /// Idleness, not the player, switched the low-quality mode on, for this run only.
     bool AutoPause_Before_High = false;
 
     std::string Popup_DeleteData_Input_str{kMemberNumberHint};

@@ -44,14 +44,14 @@ RequestBody RequestBody::WithUserID() const {
     return With("userID", NetworkConstant::GetUserID());
 }
 
-ServerReply ServerReply::Receive(std::string text) {
+ServerReply ServerReply::Receive(std::string text, TickerLines ticker) {
     ServerReply reply{.status = Status::Unreadable, .json = JsonValue::Parse(text)};
     reply.text = std::move(text);
     const JsonValue code = reply[NetworkConstant::KEY_RESULT_CODE];
     if (code.Exists() || reply[NetworkConstant::KEY_RESULT_MESSAGE].Exists()) {
         reply.status = code.Int() == NetworkConstant::VALUE_RESULT_CODE_SUCCESS ? Status::Success : Status::Refused;
     }
-    TickerManager::SetMessages(reply["tickerList"]);
+    if (ticker == TickerLines::FromAnyReply || code.Exists()) TickerManager::SetMessages(reply["tickerList"]);
     return reply;
 }
 
@@ -79,20 +79,20 @@ Task<HttpResponse> PostToGameServer(std::string url, std::string bytes) {
     co_return response;
 }
 
-Task<ServerReply> PostPlain(RequestBody body) {
+Task<ServerReply> PostPlain(RequestBody body, TickerLines ticker) {
     HttpResponse response = co_await PostToGameServer(NetworkConstant::QUILLBROOK_API_URL, body.Text());
-    if (!response.Failed()) co_return ServerReply::Receive(std::move(response.body));
+    if (!response.Failed()) co_return ServerReply::Receive(std::move(response.body), ticker);
     ServerReply unreachable;
     unreachable.error = std::move(response.error);
     co_return unreachable;
 }
 
-Task<ServerTime> RequestServerTime(Asker asker) {
+Task<ServerTime> RequestServerTime(Asker asker, TickerLines ticker) {
     RequestBody body("protocolDateCheck");
     if (asker == Asker::WithUserID) body = body.WithUserID();
 
     ServerTime time;
-    static_cast<ServerReply&>(time) = co_await PostPlain(body);
+    static_cast<ServerReply&>(time) = co_await PostPlain(body, ticker);
     if (time.status == ServerReply::Status::Unreachable) {
         Log::Write("on date check Error: {}", time.error);
     } else {

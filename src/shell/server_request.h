@@ -14,7 +14,8 @@
 //     const ServerReply reply = co_await PostPlain(body);
 //     if (reply.Succeeded()) SetVip(reply["vipLevel"].Int());
 //
-// Every reply is logged, and refills the ticker when it carries lines for it.
+// Every reply is logged, and refills the ticker when it carries lines for it (some callers take them only from a
+// reply with a result code).
 
 /// The JSON object of a request. Its members keep their order, and every value is written as a string.
 class RequestBody {
@@ -31,6 +32,14 @@ private:
     std::string members_;
 };
 
+/// Which replies refill the ticker with their "tickerList".
+enum class TickerLines {
+    /// Every reply that could be read, whatever its result code, or none.
+    FromAnyReply,
+    /// Only one that carries a result code.
+    FromCodedReply,
+};
+
 /// What came of a request.
 struct ServerReply {
     enum class Status {
@@ -44,7 +53,7 @@ struct ServerReply {
     };
 
     /// Reads a reply's text and hands its ticker lines on.
-    static ServerReply Receive(std::string text);
+    static ServerReply Receive(std::string text, TickerLines ticker = TickerLines::FromAnyReply);
 
     bool Succeeded() const { return status == Status::Success; }
     JsonValue operator[](std::string_view key) const { return json[key]; }
@@ -65,7 +74,7 @@ struct ServerReply {
 Task<HttpResponse> PostToGameServer(std::string url, std::string bytes);
 
 /// Posts to the plain endpoint. Any number of these may be under way at once.
-Task<ServerReply> PostPlain(RequestBody body);
+Task<ServerReply> PostPlain(RequestBody body, TickerLines ticker = TickerLines::FromAnyReply);
 
 /// The reply to a request for the time. It has succeeded only if `now` could be read.
 struct ServerTime : ServerReply {
@@ -73,4 +82,4 @@ struct ServerTime : ServerReply {
 };
 
 enum class Asker { Anonymous, WithUserID };
-Task<ServerTime> RequestServerTime(Asker asker);
+Task<ServerTime> RequestServerTime(Asker asker, TickerLines ticker = TickerLines::FromAnyReply);

@@ -78,8 +78,10 @@ inline constexpr float kOpenSidePanel = 40;
 inline constexpr float kRouletteBoard = 30;
 
 // For gui::Depth.
-inline constexpr int kFeverGauge = 4;
-inline constexpr int kPage = 3;
+inline constexpr int kFeverGauge = 5;
+inline constexpr int kPage = 4;
+/// The reward choosers and the bingo result, in front of whatever page is open, the social screen included.
+inline constexpr int kOverPage = 3;
 inline constexpr int kPopup = 2;
 inline constexpr int kDialog = 1;
 inline constexpr int kAnnouncement = 0;

@@ -37,7 +37,7 @@ void DrawScrollThumb(int rows, float offset) {
     gui::Texture({0, Lerp(0, kFriendList.height - kLength, share), 8, kLength}, kListPanel, kGreen);
 }
 
-/// True when the reward is collected.
+/// True when it is closed.
 bool DrawRewardPopup() {
     constexpr TextStyle kCount = kPanelText.Colored(kInk).Sized(18).Unwrapped();
     Shade();
@@ -116,7 +116,8 @@ void NuvraUI::GUI_InvitePopups() {
     } else if (!InviteResultStr.empty()) {
         DrawResultPopup(InviteResultStr);
     } else if (isInviteReward && DrawRewardPopup()) {
-        CollectInviteReward();
+        isInviteReward = false;
+        InviteResultStr = "초대 보상이 수락되었습니다.";
     }
 }
 
@@ -135,6 +136,8 @@ void NuvraUI::OnInviteFriendComplete(const std::string& user_id) {
     Invited_Friends_List.push_back(user_id);
     isInviteProcess = false;
     InviteFriend.reset();
+    // The messenger has spent the invitation, so the reward is paid and saved now; its popup only tells of it.
+    PayInviteReward();
     isInviteReward = true;
     InviteResultStr.clear();
     AnalyticsManager::onInviteFriends();
@@ -149,12 +152,10 @@ void NuvraUI::OnInviteFriendError(const std::string& user_id, const std::string&
     Log::Write("OnInviteFriendError : {} , {}", status, message);
 }
 
-void NuvraUI::CollectInviteReward() {
+void NuvraUI::PayInviteReward() {
     moneymanager::AddJam(kRewardGems);
     PlayInfoManager::AddPasses(kRewardPasses);
     SupportObjManager::AddSupportObj(Clock::Now());
-    isInviteReward = false;
     moneymanager::SaveDate();
     PlayInfoManager::SaveData();
-    InviteResultStr = "초대 보상이 수락되었습니다.";
 }

@@ -181,7 +181,7 @@ private:
     void SendInvitation();
     void OnInviteFriendComplete(const std::string& user_id);
     void OnInviteFriendError(const std::string& user_id, const std::string& status, const std::string& message);
-    void CollectInviteReward();
+    void PayInviteReward();
 
     // Gifts received.
     void GUI_Mail();
@@ -238,6 +238,7 @@ private:
 
     std::shared_ptr<NuvraFriends::Friend> InviteFriend;
     bool isInviteProcess = false;
+    /// The reward popup is due; the reward itself is paid when the invitation completes.
     bool isInviteReward = false;
     std::string InviteResultStr;
     std::string SaveDataPath;

@@ -115,6 +115,18 @@ TEST_F(AchievementRecord, AnOldPreferenceReplacesTheFileAndDeletingRemovesBoth) 
         EXPECT_EQ(Preferences::GetString(key), "");
     }
 
+    // One that is no record is kept aside, and the file is read in its place.
+    SaveFile::Write(AbilityManager::SaveDataPath, "!|!|");
+    for (const char* unreadable : {"garbage", "!|x|"}) {
+        Preferences::SetString(key, unreadable);
+        AbilityManager::LoadDataFromLocal();
+        EXPECT_EQ(FirstRates(), (std::vector<float>{100, 100, 0, 0})) << unreadable;
+        EXPECT_EQ(Preferences::GetString(key), "");
+    }
+    const std::string kept = data_folder.Path() + "/preferences." + key + ".damaged";
+    EXPECT_EQ(Files::Read(kept), "garbage");
+    EXPECT_EQ(Files::Read(kept + ".2"), "!|x|");
+
     Preferences::SetString(key, "!|");
     AbilityManager::DeleteData(options.settings.messenger.user_id);
     AbilityManager::LoadDataFromLocal();

@@ -1,9 +1,11 @@
 #include "achievements/achievement_test.h"
 #include "economy/save_file.h"
 #include "engine/clock.h"
+#include "engine/json_value.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/charactercontrol.h"
 #include "shell/ads_manager.h"
+#include "shell/ticker_manager.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -47,6 +49,31 @@ TEST_F(AchievementScreen, AnnouncementsQueueWhileTimeStandsStill) {
     EXPECT_FALSE(Screen().isOnUI());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(player.recorder.effects["new_achievement"], sounds_before + 2);
+}
+
+using AnnouncementAtStart = GameTest;
+
+TEST_F(AnnouncementAtStart, WaitsForTheNoticeInFrontOfTheGame) {
+    EarlierRun([](Player& player) {
+        ReachPlayField(player);
+        AbilityManager::Instance->enabled = false;
+        AbilityManager::SetZero();
+        moneymanager::total_money = Money("100000000");
+        player.Quit();
+    });
+    Player& player = Launch();
+    player.Start();
+    player.Until("공지사항");
+    player.Wait(0.5);
+    ASSERT_TRUE(AbilityUI::Instance->isnewAbility);
+    player.Absent("업적 달성!!");
+    EXPECT_EQ(Time::Scale(), 0);
+
+    player.Press("닫기");
+    player.Frame();
+    player.Absent("공지사항");
+    player.Expect("업적 달성!!");
+    player.Expect("해금조건 : ");
 }
 
 TEST_F(AchievementScreen, TheNinetyNinthUnlocksTheFirstSubCharacter) {
@@ -202,6 +229,24 @@ TEST_F(TreasureDraw, ARefusalIsShownAndTwoPressesAskOnce) {
     player.Absent("광고를 보시겠습니까?");
     ASSERT_EQ(server.Requests().size(), requests_before + 1);
     EXPECT_EQ(server.Requests().back().body, R"({"requestProtocol":"protocolDateCheck", "userID":"1000000001"})");
+}
+
+TEST_F(TreasureDraw, OnlyAReplyWithACodeRefillsTheTicker) {
+    Player& player = OpenPanel();
+    TickerManager::SetMessages(JsonValue::Parse(R"([{"tickerString":"지난 소식"}])"));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"({"resultMessage":"점검 중","tickerList":[{"tickerString":"새 소식"}]})", "다시한번 시도해주세요.",
+         "지난 소식"},
+        {R"({"resultCode":0,"resultMessage":"점검 중","tickerList":[{"tickerString":"새 소식"}]})", "점검 중",
+         "새 소식"},
+    };
+    for (const auto& [reply, shown, ticker_line] : cases) {
+        player.StandIns().game_server.replies["protocolDateCheck"] = reply;
+        PressDraw(player, 0);
+        player.Until(shown);
+        player.Press("예");
+        EXPECT_EQ(NextTickerLine(), ticker_line) << reply;
+    }
 }
 
 }  // namespace

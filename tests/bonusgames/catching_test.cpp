@@ -66,6 +66,20 @@ TEST_F(BingoTest, OnlyTwoFingersCatchAndOnlyInTime) {
     EXPECT_EQ(moneymanager::Jam, "4");
 }
 
+TEST_F(BingoTest, BallsUnderAScreenCannotBeCaught) {
+    Player& player = LaunchPlaying();
+    Prepare();
+    BingoManager::Instance->LoadData(std::string(25, '0') + kPlainOrder);
+    Hit(player, kHits);
+    player.Press("친구");
+    Touch(player, {kUpper, kLower});
+    EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith(std::string(25, '0')));
+
+    player.Back();
+    Touch(player, {kUpper, kLower});
+    EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith("11" + std::string(23, '0')));
+}
+
 TEST_F(BingoTest, ACardIsPlayedToItsScoreAcrossARestart) {
     EarlierRun([](Player& player) {
         ReachPlayField(player);
@@ -100,6 +114,8 @@ TEST_F(BingoTest, TheTwentiethMarkScoresAndSixLinesGiveAClone) {
 
     const std::string six_lines = "0111111111111111100011001" + kPlainOrder.substr(5) + kPlainOrder.substr(0, 5);
     for (const int clones : {100, 99}) {
+        // The last card's result lies over the balls.
+        player.Press("확인");
         charactercontrol::MainCloneLevel = clones;
         BingoManager::Instance->LoadData(six_lines);
         CatchNextPair(player);
@@ -162,6 +178,18 @@ TEST_F(WingGemTest, AMouseCatchesThemOnceInTheFever) {
     player.Absent("우클릭");
     WaitForFeverEnd();
     EXPECT_FALSE(ui.isOnMenu());
+}
+
+TEST_F(WingGemTest, TheHintKeepsClearOfTheButtonsAtTheEdges) {
+    StartFever();
+    const DrawList hints = Drawn("Pickup/hint");
+    ASSERT_EQ(hints.size(), 1u);
+    const Rect hint = hints[0].transform.Bounds(hints[0].box);
+    for (const std::string_view buttons : {"UI/round_", "UI/tab_"}) {
+        for (const DrawItem& button : Drawn(buttons)) {
+            EXPECT_TRUE(hint.Intersection(button.transform.Bounds(button.box)).IsEmpty()) << button.picture.Path();
+        }
+    }
 }
 
 TEST_F(WingGemTest, TheyStayForTenSecondsAfterTheFever) {

@@ -104,6 +104,27 @@ TEST_F(SaveFiles, TheLegacyPreferenceWinsOnce) {
     EXPECT_THAT(SaveFile::Read(economy_path).value_or(""), testing::StartsWith("4321,4|"));
 }
 
+TEST_F(SaveFiles, AnUnreadableLegacyPreferenceIsKeptAndGivesWayToTheFile) {
+    const std::string key = "SaveData" + user_id;
+    const std::string kept = data_folder.Path() + "/preferences." + key + ".damaged";
+    WriteEconomyFile(std::string(kOldRecord) + "@" + user_id);
+    Player& player = Launch();
+    Preferences::SetString(key, "9,1|0,1|1,1||garbage");
+    player.Start();
+    EXPECT_EQ(moneymanager::total_money, Money("4321"));
+    EXPECT_EQ(Preferences::GetString(key), "");
+    EXPECT_EQ(Files::Read(kept), "9,1|0,1|1,1||garbage");
+    moneymanager::SaveDate();
+    EXPECT_THAT(SaveFile::Read(economy_path).value_or(""), testing::StartsWith("4321,4|"));
+
+    // Without a file, what could be read of it stays, as of a malformed file.
+    Files::Remove(economy_path);
+    Preferences::SetString(key, "77,2|garbage");
+    moneymanager::LoadDataFromFile();
+    EXPECT_EQ(moneymanager::total_money, Money("77"));
+    EXPECT_EQ(Files::Read(kept + ".2"), "77,2|garbage");
+}
+
 TEST_F(SaveFiles, TheMessengerCopyIsTheTextBeforeTheFirstSeparator) {
     Launch().Start();
     moneymanager::LoadDataFromNuvra(std::string(kOldRecord) + "$!|#&");

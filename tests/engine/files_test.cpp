@@ -73,4 +73,42 @@ TEST_F(FilesTest, PreferencesComeBackAndSurviveADamagedFile) {
     EXPECT_TRUE(Files::Exists(folder.Path() + "/preferences.json.damaged"));
 }
 
+TEST_F(FilesTest, PreferencesOfAnyOtherKindOrNestedAreSetAsideWhole) {
+    const auto nested = [](std::string_view open, std::string_view close, int depth) {
+        std::string value;
+        for (int level = 0; level < depth; ++level) value += open;
+        for (int level = 0; level < depth; ++level) value += close;
+        return value;
+    };
+    const std::string file = folder.Path() + "/preferences.json";
+    const std::string values[] = {nested("[", "]", 1'000'000),
+                                  nested("{\"a\":", "1}", 1'000'000),
+                                  nested("[", "]", 100'000),
+                                  "[1]",
+                                  "{}",
+                                  "1.5",
+                                  "true",
+                                  "null",
+                                  "2147483648",
+                                  "-2147483649"};
+    for (const std::string& value : values) {
+        const std::string content = R"({"Skin": "꽃", "MUSIC": )" + value + "}";
+        Files::Write(file, content);
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetString("Skin"), "") << value.substr(0, 20);
+        Preferences::SetInt("EFFECT", 1);
+        Preferences::Load();
+        EXPECT_EQ(Preferences::GetInt("EFFECT"), 1);
+        EXPECT_EQ(Files::Read(file + ".damaged"), content) << value.substr(0, 20);
+        Files::Remove(file + ".damaged");
+    }
+
+    Files::Write(file, R"({"MUSIC": -2147483648, "EFFECT": 2147483647, "Skin": "꽃", "Skin": ""})");
+    Preferences::Load();
+    EXPECT_EQ(Preferences::GetInt("MUSIC"), -2147483648);
+    EXPECT_EQ(Preferences::GetInt("EFFECT"), 2147483647);
+    EXPECT_EQ(Preferences::GetString("Skin"), "");
+    EXPECT_FALSE(Files::Exists(file + ".damaged"));
+}
+
 }  // namespace

@@ -10,20 +10,23 @@ namespace {
 class HttpTest : public StageTest {
 protected:
     HttpResponse Ask(HttpRequest request, double seconds_a_frame = 0.001) {
+        constexpr double kLongestTest = 600;
         std::optional<HttpResponse> reply;
         client.Send(std::move(request), [&](HttpResponse response) { reply = std::move(response); });
         EXPECT_FALSE(reply);
-        while (!reply) {
+        while (!reply && Time::RealNow() < kLongestTest) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             stage.Frame(seconds_a_frame);
         }
-        return *reply;
+        if (!reply) ADD_FAILURE() << "no answer in " << kLongestTest << " s";
+        return reply.value_or(HttpResponse{});
     }
 
     std::string Url(const std::string& path) const { return "http://" + server.Host() + path; }
 
     LoopbackServer server{[](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
         if (request.path == "/silent") return {.silent = true};
+        if (request.path == "/trickle") return {.body = "x", .trickle = std::chrono::milliseconds(20)};
         if (request.path == "/huge") return {std::string(CurlClient::kLargestReply + 1, 'x')};
         if (request.path == "/broken") return {"sorry", 500};
         if (request.path == "/to-file") return {.status = 302, .location = "file:///etc/passwd"};
@@ -51,6 +54,14 @@ TEST_F(HttpTest, ReportsEveryKindOfFailure) {
 TEST_F(HttpTest, GivesUpOnASilentServerAfterThirtySecondsWhileFramesRun) {
     EXPECT_TRUE(Ask(HttpRequest::Get(Url("/silent")), 0.25).Failed());
     EXPECT_EQ(Time::RealNow(), 30);
+}
+
+TEST_F(HttpTest, GivesUpOnAServerThatTricklesAfterSixtySeconds) {
+    // A byte every 20 ms comes every few frames, far within the patience for silence.
+    const HttpResponse response = Ask(HttpRequest::Get(Url("/trickle")), 0.25);
+    EXPECT_TRUE(response.Failed());
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(Time::RealNow(), 60);
 }
 
 }  // namespace

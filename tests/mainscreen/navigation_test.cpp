@@ -191,4 +191,19 @@ TEST_F(Options, EveryOptionIsStillSetAfterARestart) {
     EXPECT_FALSE(moneyapear::isShow);
 }
 
+TEST_F(Options, TheModeThatIdlenessChoseEndsWithTheGame) {
+    EarlierRun([](Player& player) {
+        ReachPlayField(player);
+        player.Wait(601);
+        player.Expect("최적화 모드로 전환");
+        EXPECT_TRUE(ingameUI::IsLowQualityMode());
+        player.Quit();
+    });
+    Player& player = LaunchPlaying();
+    player.Absent("최적화 모드");
+    EXPECT_TRUE(moneyapear::isShow);
+    EXPECT_FALSE(ingameUI::IsLowQualityMode());
+    EXPECT_EQ(Preferences::GetInt("LowQuality"), 0);
+}
+
 }  // namespace

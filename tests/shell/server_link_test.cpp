@@ -1,8 +1,9 @@
+#include <chrono>
+
 #include "engine/clock.h"
 #include "shell/network_constant.h"
 #include "shell/network_handler.h"
 #include "shell/server_request.h"
-#include "shell/ticker_manager.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -28,11 +29,6 @@ ServerReply AwaitEncrypted(Player& player, const RequestBody& body) {
     NetworkHandler::self->PostEncrypted(body, [&](const ServerReply& reply) { result = reply; });
     player.WaitUntil([&] { return result.has_value(); });
     return *result;
-}
-
-std::string NextTickerLine() {
-    TickerManager::Instance->SetMessage();
-    return TickerManager::Instance->Line();
 }
 
 class ServerLinkTest : public GameTest {
@@ -95,6 +91,23 @@ TEST_F(ServerLinkTest, FramesRunOnWhileASilentServerIsGivenUp) {
     EXPECT_EQ(Await(player, RequestServerTime(Asker::Anonymous)).status, Status::Unreachable);
     EXPECT_EQ(server.Requests().at(0).body, R"({"requestProtocol":"protocolDateCheck"})");
     player.Expect("이용약관");
+}
+
+TEST_F(ServerLinkTest, WhileARealServerIsAwaitedTheFramesKeepToRealTime) {
+    static constexpr std::chrono::milliseconds kAnswerTime{1500};
+    const LoopbackServer server([](const auto&) {
+        return LoopbackServer::Reply{.body = R"({"resultCode":1,"resultMessage":"2026-03-02 10:00:00"})",
+                                     .delay = kAnswerTime};
+    });
+    Player& player = LaunchAgainst(server.Host());
+    const double asked_at = Time::RealNow();
+    const auto really_asked_at = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Await(player, RequestServerTime(Asker::Anonymous)).Succeeded());
+    const std::chrono::duration<double> really_waited = std::chrono::steady_clock::now() - really_asked_at;
+    EXPECT_GE(really_waited, kAnswerTime);
+    // The reply is taken up a few frames after it has come.
+    constexpr double kTakingUp = 0.1;
+    EXPECT_LE(Time::RealNow() - asked_at, really_waited.count() + kTakingUp);
 }
 
 TEST(ServerReply, AMessageWithoutACodeIsARefusalAndIsCutToWhatCanBeShown) {

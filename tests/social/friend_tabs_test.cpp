@@ -204,6 +204,25 @@ TEST_F(FriendTabsTest, AnInvitationIsRewardedEvenIfTheScreenWasClosedMeanwhile) 
     EXPECT_THAT(messenger.sent_invitations.at(0).metadata, ElementsAre(Pair("sender_name", "꼬마 마법사")));
 }
 
+using InvitationRewardTest = GameTest;
+
+TEST_F(InvitationRewardTest, TheRewardIsKeptWhenTheAppClosesBeforeItsPopupIsClosed) {
+    EarlierRun([](Player& player) {
+        ReachPlayField(player);
+        moneymanager::Jam = PlayInfoManager::Minigame_Pass = "0";
+        SupportObjManager::ObjList.clear();
+        OpenTab(player, "친구초대");
+        AskAndConfirm(player, 0);
+        player.Until("친구초대 보상");
+        player.Quit();
+    });
+    Player& player = Launch();
+    player.Start();
+    EXPECT_EQ(moneymanager::Jam, "10");
+    EXPECT_EQ(PlayInfoManager::Minigame_Pass, "10");
+    EXPECT_EQ(SupportObjManager::ObjList.size(), 1u);
+}
+
 TEST_F(FriendTabsTest, ARefusedInvitationNamesItsReason) {
     OpenTab(player, "친구초대");
     player.Tap(RowButton(2));

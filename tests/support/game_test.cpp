@@ -10,6 +10,7 @@
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "mainscreen/ingame_ui.h"
+#include "shell/ticker_manager.h"
 #include "social/nuvra_ui.h"
 
 DateTime At(std::string_view text) {
@@ -30,6 +31,11 @@ DrawList Drawn(std::string_view path) {
         return !item.picture || !ToLowerAscii(item.picture.Path()).starts_with(ToLowerAscii(path));
     });
     return items;
+}
+
+std::string NextTickerLine() {
+    TickerManager::Instance->SetMessage();
+    return TickerManager::Instance->Line();
 }
 
 void PrintTo(DateTime time, std::ostream* stream) {

@@ -26,6 +26,9 @@ void PinDraws(double percent);
 /// What is on the screen of the pictures whose path begins so, back to front.
 DrawList Drawn(std::string_view path);
 
+/// Moves the ticker of the game screen on to its next line, and returns that line.
+std::string NextTickerLine();
+
 // These print readably in a failed expectation.
 void PrintTo(DateTime time, std::ostream* stream);
 void PrintTo(Money amount, std::ostream* stream);

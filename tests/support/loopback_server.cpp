@@ -25,9 +25,19 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answer)
             self.requests.emplace_back(Request{in.method, in.path, in.get_header_value("Content-Type"), in.body}));
         lock.unlock();
         if (reply.silent) self.closed.wait();
+        // Closing the server ends every wait at once.
+        self.closed.wait_for(reply.delay);
         if (!reply.location.empty()) out.set_header("Location", reply.location);
         out.status = reply.status;
-        out.set_content(reply.body, "application/octet-stream");
+        if (reply.trickle.count() == 0) {
+            out.set_content(reply.body, "application/octet-stream");
+            return;
+        }
+        out.set_chunked_content_provider("application/octet-stream",
+                                         [&self, reply](std::size_t offset, httplib::DataSink& sink) {
+                                             return sink.write(&reply.body.at(offset % reply.body.size()), 1) &&
+                                                    self.closed.wait_for(reply.trickle) == std::future_status::timeout;
+                                         });
     };
     self.server.Get(".*", handle).Post(".*", handle).set_keep_alive_max_count(1);
     self.port = self.server.bind_to_any_port("127.0.0.1");

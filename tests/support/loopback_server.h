@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ public:
         std::string location{};
         /// Keeps the connection open and says nothing.
         bool silent = false;
+        /// Answers this much later.
+        std::chrono::milliseconds delay{};
+        /// When set, sends a byte of the body this often, over and over, for as long as the client listens.
+        std::chrono::milliseconds trickle{};
     };
 
     /// `answer` runs on the server's own thread, so it must not touch the game.

@@ -20,9 +20,6 @@ constexpr double kPatienceSeconds = 60;
 /// Far from the ids that scripts choose, so that a tap leaves their fingers alone.
 constexpr int kTappingFinger = -1000;
 
-/// A real server answers in real time, which simulated time would outrun.
-constexpr std::chrono::milliseconds kFrameWhileOnline{4};
-
 }  // namespace
 
 bool Recorder::CopyToClipboard(const std::string& text) {
@@ -60,10 +57,23 @@ Player::~Player() {
 
 void Player::Frame() {
     if (has_quit_) return;
-    if (game_->network.IsBusy()) std::this_thread::sleep_for(kFrameWhileOnline);
+    KeepPaceWithTheNetwork();
     ++clock_frames_;
     game_->stage.Frame(kFrameSeconds);
     if (game_->stage.QuitRequested()) Quit();
+}
+
+void Player::KeepPaceWithTheNetwork() {
+    // A real server answers in real time. Were the frames to run ahead of it, a request would give up sooner than it
+    // does in the game.
+    if (!game_->network.IsBusy()) {
+        online_.reset();
+        return;
+    }
+    if (!online_) online_ = Online{std::chrono::steady_clock::now()};
+    const std::chrono::duration<double> simulated(static_cast<double>(++online_->frames) * kFrameSeconds);
+    std::this_thread::sleep_until(online_->since +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(simulated));
 }
 
 void Player::Wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -36,7 +37,8 @@ struct Recorder : Desktop, AudioOutput {
 };
 
 /// Runs the whole game without a display, on simulated time at 60 frames a second, and acts on it only as a player
-/// can. Positions are reference pixels. What goes wrong is thrown as a PlayFailure.
+/// can. While a request over the network is outstanding, the frames keep to real time. Positions are reference pixels.
+/// What goes wrong is thrown as a PlayFailure.
 class Player {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
@@ -105,10 +107,19 @@ public:
     Recorder recorder;
 
 private:
+    /// Since when requests have been outstanding without a break, and the frames run since.
+    struct Online {
+        std::chrono::steady_clock::time_point since;
+        std::uint64_t frames = 0;
+    };
+
+    void KeepPaceWithTheNetwork();
+
     DataFolderLock data_folder_;
     DateTime clock_start_;
     std::uint64_t clock_frames_ = 0;
     std::optional<Game> game_;
     std::optional<Canvas> canvas_;
     bool has_quit_ = false;
+    std::optional<Online> online_;
 };

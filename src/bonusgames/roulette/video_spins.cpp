@@ -68,7 +68,7 @@ void OnVideoSpinButton(ingameUI& ui, bool vip_wheel) {
 Routine ingameUI::RequestRulletAD(bool _isVIP) {
     isTodayRullet_Requesting = true;
     SetPopup("처리중 입니다...");
-    const ServerTime reply = co_await RequestServerTime(Asker::WithUserID);
+    const ServerTime reply = co_await RequestServerTime(Asker::WithUserID, TickerLines::FromCodedReply);
     isTodayRullet_Requesting = false;
 
     if (!reply.Succeeded()) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "bonusgames/bingo/bingo_manager.h"
 #include "bonusgames/roulette/reward_fixture.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST_F(Choosers, APopupLiesOverAPendingChooserAndItsButtonsWaitForIt) {
     EXPECT_FALSE(Ui().isOnPopup());
     player->Press("복제");
     EXPECT_EQ(charactercontrol::GetMainCloneCount(), 2);
+}
+
+TEST_F(Choosers, AChooserAndTheBingoResultStandInFrontOfTheSocialScreen) {
+    player->Press("친구");
+    Ui().SetCharCloneBonus();
+    BingoManager::Instance->SetMenu(true);
+    player->Frame();
+    player->Press("복제");
+    EXPECT_EQ(charactercontrol::GetMainCloneCount(), 2);
+    player->Press("확인");
+    EXPECT_FALSE(BingoManager::Instance->isOnUI());
+    player->Expect("한번 초대한 친구는");
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "bonusgames/roulette/reward_fixture.h"
 #include "bonusgames/roulette/roulette_board.h"
+#include "engine/json_value.h"
 #include "mainscreen/hud.h"
 #include "mainscreen/page_frame.h"
 #include "shell/analytics_manager.h"
+#include "shell/ticker_manager.h"
 #include "social/rank_war_info_manager.h"
 
 namespace {
@@ -338,6 +340,23 @@ TEST_F(VideoSpins, AFailedRequestLeavesNothingWaiting) {
     expect_answer("다시한번 시도해주세요.");
     Server().replies["protocolDateCheck"] = R"({"resultCode": 0, "resultMessage": "점검중"})";
     expect_answer("점검중");
+}
+
+TEST_F(VideoSpins, OnlyAReplyWithACodeRefillsTheTicker) {
+    OpenTab("일반");
+    TickerManager::SetMessages(JsonValue::Parse(R"([{"tickerString":"지난 소식"}])"));
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {R"({"resultMessage":"점검중","tickerList":[{"tickerString":"새 소식"}]})", "다시한번 시도해주세요.",
+         "지난 소식"},
+        {R"({"resultCode":0,"resultMessage":"점검중","tickerList":[{"tickerString":"새 소식"}]})", "점검중", "새 소식"},
+    };
+    for (const auto& [reply, shown, ticker_line] : cases) {
+        Server().replies["protocolDateCheck"] = reply;
+        player->Press("광고 룰렛");
+        player->Until(shown);
+        player->Press("예");
+        EXPECT_EQ(NextTickerLine(), ticker_line) << reply;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// What rasterising a frame in software costs at 1080 × 1920, in units of one screen of pixels blended onto another.
+// An iteration is one frame, drawn into a canvas that keeps its pictures from frame to frame as a window does.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "economy/moneymanager.h"
+#include "engine/canvas.h"
+#include "engine/screen_rate.h"
+#include "late_game.h"
+#include "mainscreen/ingame_ui.h"
+#include "playfield/banknotes.h"
+#include "playfield/moneyapear.h"
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The best of many blends of a whole screen of half-transparent pixels onto an opaque one, unscaled.
+double BlendedScreenMs() {
+    SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* over = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(under, nullptr, SDL_MapRGBA(under->format, 40, 120, 200, 255));
+    SDL_FillRect(over, nullptr, SDL_MapRGBA(over->format, 250, 200, 40, 128));
+    SDL_SetSurfaceBlendMode(over, SDL_BLENDMODE_BLEND);
+    double best = 1e9;
+    for (int run = 0; run < 20; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        SDL_BlitSurface(over, nullptr, under, nullptr);
+        best = std::min(best, Milliseconds(std::chrono::steady_clock::now() - start).count());
+    }
+    SDL_FreeSurface(over);
+    SDL_FreeSurface(under);
+    return best;
+}
+
+/// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison.
+void MeasureRasterising(benchmark::State& state, Player& player) {
+    Canvas canvas(state.range(0) == 1);
+    canvas.Paint(Stage::Snapshot());  // Decodes what the scene shows, as its first showing does.
+    double total_ms = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        player.Frame();
+        const DrawList list = Stage::Snapshot();
+        const auto start = std::chrono::steady_clock::now();
+        canvas.Paint(list);
+        total_ms += Milliseconds(std::chrono::steady_clock::now() - start).count();
+    }
+    const double frame_ms = total_ms / static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = frame_ms;
+    state.counters["screen_ms"] = BlendedScreenMs();
+    state.counters["screens"] = frame_ms / state.counters["screen_ms"];
+}
+
+void Rasterised(benchmark::internal::Benchmark* benchmark) {
+    benchmark->ArgName("plain")->Arg(0)->Arg(1)->Iterations(60)->Unit(benchmark::kMillisecond);
+}
+
+void EnterField(LateGame& game) {
+    game.Enter();
+    game.player.Wait(2);
+    game.Dismiss();
+}
+
+void RasterQuietField(benchmark::State& state) {
+    LateGame game(kWidth, kHeight);
+    EnterField(game);
+    game.player.Wait(18);
+    MeasureRasterising(state, game.player);
+}
+BENCHMARK(RasterQuietField)->Apply(Rasterised);
+
+void RasterHeldFinger(benchmark::State& state) {
+    LateGame game(kWidth, kHeight);
+    EnterField(game);
+    ingameUI::Instance->fevergauge = 0;
+    game.player.Down(0, kScreen.Centre());
+    game.player.Wait(3);
+    MeasureRasterising(state, game.player);
+}
+BENCHMARK(RasterHeldFinger)->Apply(Rasterised);
+
+void RasterFever(benchmark::State& state) {
+    LateGame game(kWidth, kHeight);
+    EnterField(game);
+    for (int note = 1; note <= Banknotes::kCount; ++note) {
+        moneyapear::Instance->MoneyAppearsAtHit(moneymanager::GetMPG(), {320, 980}, true);
+        if (note % 8 == 0) game.player.Frame();
+    }
+    moneyapear::Instance->ClearPlusMoney();
+    ingameUI::Instance->fevergauge = 100;
+    game.player.Tap(kScreen.Centre());
+    game.player.Until("아니요");
+    game.Dismiss();
+    game.player.WaitUntil([] { return moneyapear::Instance->isFever; }, "the fever");
+    MeasureRasterising(state, game.player);
+}
+BENCHMARK(RasterFever)->Apply(Rasterised);
+
+void RasterPotionShop(benchmark::State& state) {
+    LateGame game(kWidth, kHeight);
+    EnterField(game);
+    game.player.Press("마법약");
+    game.player.Wait(1);
+    MeasureRasterising(state, game.player);
+}
+BENCHMARK(RasterPotionShop)->Apply(Rasterised);
+
+}  // namespace

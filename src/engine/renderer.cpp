@@ -22,6 +22,8 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
+/// In pixels: a kept copy this small is made at once.
+constexpr int kSmallPicture = 128 * 128;
 /// Stands for the whole of a picture without a border among the slice numbers.
 constexpr std::size_t kWhole = 9;
 
@@ -168,6 +170,22 @@ Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, 
     if (rim_width > 0) paint_glyphs(rim_width);
     paint_glyphs(0);
     return ImageOf(*sheet);
+}
+
+/// The part of a copy of `extent` that is sure to be opaque when the part `from` of a texture, with the opaque part
+/// `opaque`, is scaled to it smoothly.
+SDL_Rect ScaledOpaquePart(const SDL_Rect& opaque, const SDL_Rect& from, const SDL_Rect& extent) {
+    const SDL_Rect part = Intersection(opaque, from);
+    if (SDL_RectEmpty(&part)) return {};
+    if (SDL_RectEquals(&part, &from)) return extent;
+    const float across = static_cast<float>(extent.w) / static_cast<float>(from.w);
+    const float down = static_cast<float>(extent.h) / static_cast<float>(from.h);
+    const float margin = std::ceil(std::max(across, down)) + 1;
+    const int left = static_cast<int>(std::ceil(static_cast<float>(part.x - from.x) * across + margin));
+    const int top = static_cast<int>(std::ceil(static_cast<float>(part.y - from.y) * down + margin));
+    const int right = static_cast<int>(std::floor(static_cast<float>(part.x + part.w - from.x) * across - margin));
+    const int bottom = static_cast<int>(std::floor(static_cast<float>(part.y + part.h - from.y) * down - margin));
+    return right > left && bottom > top ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
 /// Where a box lands on the Screen once transformed, before it is turned.
@@ -459,7 +477,8 @@ void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rec
             to.w = static_cast<int>(kept->size.x);
             to.h = static_cast<int>(kept->size.y);
             UseClip(Intersection(item_clip_, visible_part_));
-            return Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, kept->IsOpaque());
+            const SDL_Rect whole{0, 0, to.w, to.h};
+            return Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to));
         }
     }
     const Texture& texture = TextureOf(source);
@@ -490,7 +509,9 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
         Mixed({source.key, slice_number, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
                std::bit_cast<std::uint32_t>(turn), static_cast<std::uint64_t>(kept.flip)});
     if (const Texture* found = pictures_.Find(key)) return found;
-    if (!wanted_before_.contains(key)) {
+    // To make a small copy costs about what SDL spends on scaling or turning it to draw it once, so it is kept at once.
+    const bool small = kept.to.w * kept.to.h <= kSmallPicture;
+    if (!small && !wanted_before_.contains(key)) {
         wanted_.insert(key);
         return nullptr;
     }
@@ -530,8 +551,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
-    const bool opaque = degrees == 0 && Contains(texture.opaque, from);
-    return {std::move(handle), size, {}, opaque ? SDL_Rect{0, 0, extent.w, extent.h} : SDL_Rect{}};
+    return {std::move(handle), size, {}, degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{}};
 }
 
 void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint) {
@@ -548,10 +568,18 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // What turns or swells moves more smoothly off the pixel grid.
     const bool off_grid = draws_between_pixels_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
     const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height} : OnGrid(to);
-    // Where every pixel is opaque, blending them would only copy them at greater cost.
-    const bool solid = way_ == Way::kSparing && transform.degrees == 0 &&
-                       (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && Contains(texture.opaque, from)));
+    const bool solid =
+        way_ == Way::kSparing && transform.degrees == 0 &&
+        (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
     Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+}
+
+/// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels
+/// would only copy them, at greater cost.
+bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const {
+    const SDL_Rect shown = Intersection(to, clip_in_use_);
+    if (SDL_RectEmpty(&shown)) return false;
+    return Contains(texture.opaque, {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h});
 }
 
 void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,

@@ -86,6 +86,7 @@ private:
     const Texture* Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing, float degrees);
     Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint);
+    bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
               Color tint, bool solid);
 

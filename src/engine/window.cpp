@@ -59,6 +59,56 @@ SdlWindow OpenWindow(const std::string& title) {
     return window;
 }
 
+/// What the OpenGL driver of the current context calls itself. The function is looked up in the library that SDL has
+/// loaded, so no header of it is needed.
+std::string GlRendererName() {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+int RenderDriverIndex(std::string_view name) {
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRenderDriverInfo(index, &info) == 0 && name == info.name) return index;
+    }
+    return -1;
+}
+
+SDL_Point OutputSize(SDL_Renderer* renderer) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    return size;
+}
+
+/// SDL's usual renderer, unless the OpenGL driver under it rasterises on the processor. Such a driver spends several
+/// cores on a frame that SDL's own software renderer, which also draws the shots, draws on one. A renderer that the
+/// user names in SDL_RENDER_DRIVER is kept.
+SdlRenderer OpenRenderer(SDL_Window* window) {
+    SdlRenderer usual(SDL_CreateRenderer(window, -1, 0));
+    SDL_RendererInfo info{};
+    if (!usual || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || SDL_GetRendererInfo(usual.get(), &info) != 0 ||
+        !std::string_view(info.name).starts_with("opengl")) {
+        return usual;
+    }
+    if (!RasterisesOnProcessor(GlRendererName())) return usual;
+
+    const SDL_Point pixels = OutputSize(usual.get());
+    usual.reset();
+    // The window's pixels then go to the display as they are, not through the same driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SdlRenderer software(SDL_CreateRenderer(window, RenderDriverIndex("software"), 0));
+    // A dense display that gives the window's surface fewer pixels than OpenGL has would blur the picture.
+    if (software) {
+        const SDL_Point surface = OutputSize(software.get());
+        if (surface.x == pixels.x && surface.y == pixels.y) return software;
+        software.reset();
+    }
+    return SdlRenderer(SDL_CreateRenderer(window, -1, 0));
+}
+
 /// A white ring with dark edges, which shows on any backdrop.
 Image PaintRing() {
     Image ring(2 * kRingSize, 2 * kRingSize);
@@ -74,6 +124,13 @@ Image PaintRing() {
 }
 
 }  // namespace
+
+bool RasterisesOnProcessor(std::string_view gl_renderer) {
+    for (const std::string_view name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (gl_renderer.find(name) != std::string_view::npos) return true;
+    }
+    return false;
+}
 
 class Window::Implementation {
 public:
@@ -166,7 +223,7 @@ private:
 
     Video video_;
     SdlWindow window_;
-    Renderer renderer_{SdlRenderer(SDL_CreateRenderer(window_.get(), -1, 0))};
+    Renderer renderer_{OpenRenderer(window_.get())};
     EventTranslator translator_{[this](Vec2 fraction) { return ToReference(fraction); }};
     Picture ring_{{kRingSize, kRingSize}, PaintRing};
     /// In the desktop's units and in pixels, which differ on a dense display.

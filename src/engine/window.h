@@ -2,12 +2,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/desktop.h"
 #include "engine/picture.h"
 
 class AudioOutput;
 class Stage;
+
+/// Whether the OpenGL driver that calls itself so rasterises on the processor rather than on a graphics card.
+bool RasterisesOnProcessor(std::string_view gl_renderer);
 
 /// The portrait window that stands in for a phone. The mouse is a finger, a right click pins a second one, Esc is
 /// the Back key, and minimising is the pause.

@@ -1,0 +1,70 @@
+// Where the OpenGL driver rasterises on the processor, the window draws with SDL's software renderer straight onto
+// its surface, whose pixels have no opacity of their own. It must show what the shots show.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/canvas.h"
+#include "engine/files.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/screen_rate.h"
+#include "engine/stage.h"
+#include "engine/window.h"
+#include "mainscreen/ingame_ui.h"
+#include "playtest/player.h"
+#include "playtest/prepared_saves.h"
+#include "shell/theme.h"
+
+namespace {
+
+TEST(Window, KnowsTheOpenGlDriversThatRasteriseOnTheProcessor) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& [name, on_processor] : cases) EXPECT_EQ(RasterisesOnProcessor(name), on_processor) << name;
+}
+
+TEST(Window, DrawsInSoftwareWhatTheShotsShow) {
+    Log::Redirect([](std::string_view) {});
+    const TemporaryFolder data_folder;
+    Player::Options options{.data_folder = data_folder.Path(), .width = 540, .height = 960};
+    InstallSaves("late", options);
+    Player player(options);
+    player.Start();
+    while (player.Sees("닫기")) player.Press("닫기");
+    // All ten characters swing and banknotes pour, with turned, scaled, tinted and fading pictures and texts.
+    ingameUI::Instance->fevergauge = 0;
+    player.Down(0, kScreen.Centre());
+    player.Wait(3);
+
+    // The surface that an X display gives a window.
+    const SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGB888));
+    Renderer window(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())));
+    Canvas canvas;
+    for (int frame = 0; frame < 3; ++frame) {
+        const DrawList list = Stage::Snapshot();
+        window.Draw(list);
+        const Image shown = ImageOf(*surface);
+        const Image shot = canvas.Draw(list);
+        ASSERT_EQ(shown.Memory().size(), shot.Memory().size());
+        int differing = 0;
+        for (std::size_t i = 0; i < shot.Memory().size(); ++i) {
+            const Pixel a = shown.Memory()[i], b = shot.Memory()[i];
+            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0) << "frame " << frame;
+        player.Frame();
+    }
+}
+
+}  // namespace

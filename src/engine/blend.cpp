@@ -1,6 +1,9 @@
 #include "engine/blend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace {
 
@@ -27,6 +30,19 @@ std::uint16_t Div255(unsigned value) {
     }
 }
 
+/// One pixel of BlendRow's.
+void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint) {
+    const std::uint16_t opacity = Div255(source[3] * unsigned{tint.a});
+    const std::uint16_t clear = 255 - opacity;
+    target[0] = static_cast<std::uint8_t>(Div255(Div255(source[0] * unsigned{tint.b}) * unsigned{opacity}) +
+                                          Div255(clear * unsigned{target[0]}));
+    target[1] = static_cast<std::uint8_t>(Div255(Div255(source[1] * unsigned{tint.g}) * unsigned{opacity}) +
+                                          Div255(clear * unsigned{target[1]}));
+    target[2] = static_cast<std::uint8_t>(Div255(Div255(source[2] * unsigned{tint.r}) * unsigned{opacity}) +
+                                          Div255(clear * unsigned{target[2]}));
+    target[3] = static_cast<std::uint8_t>(opacity + Div255(clear * unsigned{target[3]}));
+}
+
 }  // namespace
 
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
@@ -42,5 +58,54 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
     for (int row = 0; row < area.h; ++row) {
         BlendRow(source_bytes + (top + row) * source.pitch + 4 * left,
                  target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w, tint);
+    }
+}
+
+void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+    const double reach = std::abs(to.w * cos) / 2 + std::abs(to.h * sin) / 2 + 1;
+    const double reach_down = std::abs(to.w * sin) / 2 + std::abs(to.h * cos) / 2 + 1;
+    const SDL_Rect bounds{static_cast<int>(std::floor(centre_x - reach)),
+                          static_cast<int>(std::floor(centre_y - reach_down)), static_cast<int>(2 * reach) + 2,
+                          static_cast<int>(2 * reach_down) + 2};
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
+
+    // From a pixel's centre on the target back into the source, in the source's pixels.
+    const double across = static_cast<double>(from.w) / to.w, down = static_cast<double>(from.h) / to.h;
+    const double mirror_x = (flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, mirror_y = (flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
+    auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, from.x, from.x + from.w - 1);
+        y = std::clamp(y, from.y, from.y + from.h - 1);
+        return source_bytes + y * source.pitch + 4 * x;
+    };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const double dx = x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
+            const double u = mirror_x * (dx * cos + dy * sin), v = mirror_y * (dy * cos - dx * sin);
+            const double source_x = (u + to.w / 2.0) * across - 0.5, source_y = (v + to.h / 2.0) * down - 0.5;
+            if (source_x < -0.5 || source_y < -0.5 || source_x > from.w - 0.5 || source_y > from.h - 0.5) continue;
+            const int left = static_cast<int>(std::floor(source_x)), top = static_cast<int>(std::floor(source_y));
+            const double right_share = source_x - left, lower_share = source_y - top;
+            const std::uint8_t* corners[4] = {
+                texel(from.x + left, from.y + top), texel(from.x + left + 1, from.y + top),
+                texel(from.x + left, from.y + top + 1), texel(from.x + left + 1, from.y + top + 1)};
+            const double weights[4] = {(1 - right_share) * (1 - lower_share), right_share * (1 - lower_share),
+                                       (1 - right_share) * lower_share, right_share * lower_share};
+            std::uint8_t sampled[4];
+            for (int channel = 0; channel < 4; ++channel) {
+                double sum = 0;
+                for (int corner = 0; corner < 4; ++corner) sum += weights[corner] * corners[corner][channel];
+                sampled[channel] = static_cast<std::uint8_t>(std::lround(std::min(sum, 255.0)));
+            }
+            BlendPixel(sampled, target_bytes + y * target.pitch + 4 * x, tint);
+        }
     }
 }

@@ -7,3 +7,9 @@
 /// tinted blend, to the last bit, but several times faster. For the engine's own source files only.
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
                  SDL_Color tint);
+
+/// Draws the part `from` of `source` scaled to the upright box `to` and turned about its centre by `degrees`
+/// clockwise, mirrored first as `flip` says (SDL's flags), onto `target` inside `clip`, sampled smoothly and blended as
+/// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.
+void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint);

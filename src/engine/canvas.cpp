@@ -5,8 +5,7 @@
 #include "engine/stage.h"
 
 struct Canvas::Target {
-    explicit Target(Renderer::Way way)
-        : renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way, surface.get()) {}
+    explicit Target(Renderer::Way way) : renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way) {}
 
     SdlSurface surface{SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_ARGB8888)};
     Renderer renderer;
@@ -18,7 +17,7 @@ Canvas::Canvas(bool plain)
 Canvas::~Canvas() = default;
 
 void Canvas::Paint(const DrawList& list) {
-    target_->renderer.Draw(list);
+    target_->renderer.Draw(list, 0, target_->surface.get());
     SDL_RenderFlush(target_->renderer.Target());
 }
 

@@ -23,6 +23,8 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
+/// In pixels: a turned picture this large, of which less than half shows, is better turned by the renderer than by SDL.
+constexpr int kLargePicture = 512 * 512;
 /// Stands for the whole of a picture without a border among the slice numbers.
 constexpr std::size_t kWhole = 9;
 
@@ -229,8 +231,7 @@ float TurnKept(float degrees, const SDL_Rect& to) {
 
 }  // namespace
 
-Renderer::Renderer(SdlRenderer renderer, Way way, SDL_Surface* surface)
-    : renderer_(std::move(renderer)), way_(way), surface_(way == Way::kSparing ? surface : nullptr) {
+Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Target(), &info);
@@ -238,7 +239,8 @@ Renderer::Renderer(SdlRenderer renderer, Way way, SDL_Surface* surface)
     draws_between_pixels_ = has_graphics_card_;
 }
 
-void Renderer::Draw(const DrawList& list, int top) {
+void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
+    surface_ = way_ == Way::kSparing && !has_graphics_card_ ? surface : nullptr;
     const SDL_Rect viewport{0, top, Screen::width, Screen::height};
     top_ = top;
     SDL_RenderSetViewport(Target(), &viewport);
@@ -258,6 +260,7 @@ void Renderer::Draw(const DrawList& list, int top) {
     }
     pictures_.EndFrame();
     glyphs_.EndFrame();
+    in_memory_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
 }
@@ -450,7 +453,7 @@ void Renderer::DrawText(const DrawItem& item) {
         });
         const Rect whole{0, 0, texture.size.x, texture.size.y};
         return CopyTexture(texture, ToPixels(whole), Transform{box.Corner(), pixel}.Bounds(whole), item.transform,
-                           item.tint);
+                           item.tint, KeyOf(item, pixel_size));
     }
 
     const auto draw_glyphs = [&](int outline) {
@@ -493,7 +496,7 @@ void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rec
     if (!texture.handle) return;
     const std::size_t slice_number = slice ? slice->row * 3 + slice->column : kWhole;
     const SDL_Rect from = SourceRect(texture.size, source.picture.Size().x, source.picture.Border(), slice_number);
-    CopyTexture(texture, from, box, transform, tint);
+    CopyTexture(texture, from, box, transform, tint, source.key);
 }
 
 const Renderer::Texture* Renderer::Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing,
@@ -571,11 +574,26 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
     return {std::move(handle), {}, size, {}, opaque};
 }
 
-void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint) {
+void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
+                           std::uint64_t key) {
     const Rect shown = Upright(box, transform);
     SDL_Rect to = ToPixels(shown);
     KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to)) return;
+
+    // SDL would turn all of a picture into a new surface first, quicker a pixel than here; so a large picture of which
+    // little shows is turned here, and only what shows of it. A quarter turn SDL makes by moving pixels.
+    if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && ShowsLittleOf(to)) {
+        // Scaled by SDL first, as SDL itself would before it turns it.
+        if (SDL_Surface* pixels = InMemory(key, texture, from, {to.w, to.h})) {
+            UseClip(Intersection(item_clip_, visible_part_));
+            const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
+            const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
+            const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+            return BlendTurned(*pixels, {0, 0, to.w, to.h}, landing, transform.degrees, FlipOf(transform), *surface_,
+                               clip, tinted);
+        }
+    }
 
     // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
@@ -589,6 +607,41 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         way_ == Way::kSparing && transform.degrees == 0 &&
         (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
     Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+}
+
+bool Renderer::ShowsLittleOf(const SDL_Rect& to) const {
+    const SDL_Rect shows = Intersection(Intersection(item_clip_, visible_part_), to);
+    const int area = to.w * to.h;
+    return area >= kLargePicture && shows.w * shows.h * 2 < area;
+}
+
+SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {
+    const auto whole = static_cast<std::uint64_t>(from.w == size.x && from.h == size.y);
+    if (texture.pixels && whole) return texture.pixels.get();
+    const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
+                                            static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
+                                            static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
+    const Pixels& pixels = in_memory_.Get(scaled_key, [&] {
+        const int width = size.x, height = size.y;
+        SdlTexture sheet(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!sheet || !surface) return Pixels{};
+        SDL_Rect viewport{};
+        SDL_RenderGetViewport(Target(), &viewport);
+        SDL_SetRenderTarget(Target(), sheet.get());
+        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(texture.handle.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture.handle.get(), 255);
+        SDL_RenderCopy(Target(), texture.handle.get(), &from, nullptr);
+        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+        const bool read =
+            SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+        SDL_SetRenderTarget(Target(), nullptr);
+        SDL_RenderSetViewport(Target(), &viewport);
+        SDL_RenderSetClipRect(Target(), &clip_in_use_);
+        return read ? Pixels{std::move(surface)} : Pixels{};
+    });
+    return pixels.surface.get();
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels

@@ -21,12 +21,12 @@ public:
     /// `kPlain` draws every item in full as it comes, to compare and to measure the sparing way against.
     enum class Way { kSparing, kPlain };
 
-    /// A software renderer may be given the surface that it draws on, where the sparing way then blends some copies
-    /// itself, as SDL would but sooner.
-    explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing, SDL_Surface* surface = nullptr);
+    explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing);
 
-    /// Draws the Screen that many pixels below the top of the target, and fills what is around its column.
-    void Draw(const DrawList& list, int top = 0);
+    /// Draws the Screen that many pixels below the top of the target, and fills what is around its column. A software
+    /// renderer may be given the surface that it draws on, in 32-bit pixels; the sparing way then turns and blends some
+    /// copies itself, as SDL would but sooner. It must be given it at every frame or at none.
+    void Draw(const DrawList& list, int top = 0, SDL_Surface* surface = nullptr);
 
     SDL_Renderer* Target() const { return renderer_.get(); }
 
@@ -65,6 +65,13 @@ private:
         int flip;
     };
 
+    /// A texture's pixels read back into memory, which a software renderer needs to turn a picture itself.
+    struct Pixels {
+        SdlSurface surface;
+
+        std::size_t Cost() const { return 256 + (surface ? 4 * static_cast<std::size_t>(surface->w * surface->h) : 0); }
+    };
+
     /// What is known of a picture's pixels without its texture, which the cache may have dropped.
     struct Opacity {
         Vec2 size;
@@ -90,7 +97,12 @@ private:
     /// The picture kept scaled or turned as it lands, when it was wanted so in the frame before too.
     const Texture* Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing, float degrees);
     Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
-    void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint);
+    /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
+    void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
+                     std::uint64_t key = 0);
+    /// The part `from` of the texture, scaled to `size`, in memory.
+    bool ShowsLittleOf(const SDL_Rect& to) const;
+    SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
@@ -98,12 +110,13 @@ private:
 
     SdlRenderer renderer_;
     Way way_;
-    SDL_Surface* surface_;
+    SDL_Surface* surface_ = nullptr;
     int top_ = 0;
     bool draws_between_pixels_ = false;
     bool has_graphics_card_ = false;
     BoundedCache<Texture> pictures_{std::size_t{72} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
+    BoundedCache<Pixels> in_memory_{std::size_t{16} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;

@@ -109,6 +109,11 @@ SdlRenderer OpenRenderer(SDL_Window* window) {
     return SdlRenderer(SDL_CreateRenderer(window, -1, 0));
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
 /// A white ring with dark edges, which shows on any backdrop.
 Image PaintRing() {
     Image ring(2 * kRingSize, 2 * kRingSize);
@@ -217,13 +222,15 @@ private:
         if (const auto pinned = translator_.PinnedFinger()) {
             list.emplace_back(ring_, Rect::Around(*pinned, ring_.Size()));
         }
-        renderer_.Draw(list, screen_top_);
+        renderer_.Draw(list, screen_top_, draws_in_software_ ? SDL_GetWindowSurface(window_.get()) : nullptr);
         SDL_RenderPresent(renderer_.Target());
     }
 
     Video video_;
     SdlWindow window_;
     Renderer renderer_{OpenRenderer(window_.get())};
+    /// SDL's software renderer draws on the window's surface, which the renderer may then draw on too.
+    bool draws_in_software_ = IsSoftware(renderer_.Target());
     EventTranslator translator_{[this](Vec2 fraction) { return ToReference(fraction); }};
     Picture ring_{{kRingSize, kRingSize}, PaintRing};
     /// In the desktop's units and in pixels, which differ on a dense display.

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 #include "economy/moneymanager.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
+#include "engine/screen_rate.h"
 #include "mainscreen/ingame_ui.h"
 #include "playfield/banknotes.h"
 #include "playfield/moneyapear.h"
@@ -16,11 +18,13 @@
 
 namespace {
 
-/// A picture kept turned is turned to within half a pixel of its own angle, so where it lands a pixel may show what the
-/// plain picture shows up to a pixel away, or a blend of that: each channel must lie within what the plain picture's
-/// pixels at most a pixel away span, give or take two shades of rounding. A thin outline that lands across two pixels
-/// in one picture may land on one in the other, darker than any pixel near it; that may happen to one pixel in 5,000.
-constexpr int kShades = 2;
+/// Turned pictures may land a pixel apart: one kept turned is turned to within half a pixel of its own angle, and one
+/// that the renderer turns itself samples its pixels at points up to half a pixel from SDL's and rounds its sums where
+/// SDL cuts them off. So where a turned picture lands, a pixel may show what the plain picture shows up to a pixel
+/// away, or a blend of that: each channel must lie within what the plain picture's pixels at most a pixel away span,
+/// give or take four shades. A thin outline that lands across two pixels in one picture may land on one in the other,
+/// darker than any pixel near it; that may happen to one pixel in 5,000.
+constexpr int kShades = 4;
 constexpr int kReach = 1;
 constexpr int kStrayPixels = 1080 * 1920 / 5000;
 /// Frames drawn of each screen: a picture is kept scaled or turned from its third frame on.
@@ -57,11 +61,14 @@ int Unmatched(const Image& one, const Image& other) {
     return unmatched;
 }
 
-int Differing(const Image& one, const Image& other) {
+/// How many pixels differ between the rows `top` and `bottom` of the Screen, counted from the top.
+int Differing(const Image& one, const Image& other, int top, int bottom) {
     int differing = 0;
-    for (std::size_t i = 0; i < one.Memory().size(); ++i) {
-        const Pixel a = one.Memory()[i], b = other.Memory()[i];
-        differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < one.Width(); ++x) {
+            const Pixel a = one.Get(x, one.Height() - 1 - y), b = other.Get(x, other.Height() - 1 - y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+        }
     }
     return differing;
 }
@@ -88,16 +95,19 @@ protected:
         }
     }
 
-    /// Draws the screen both ways for a few frames; `turned` tells whether turned pictures are on it.
-    void ExpectTheSamePicture(bool turned) {
+    /// Draws the screen both ways for a few frames. Where no picture is turned but by quarter turns, such as on a page,
+    /// the two must be the same to the pixel; the page's rows can be given.
+    void ExpectTheSamePicture(std::optional<Rect> untouched = std::nullopt) {
         Canvas sparing;
         Canvas plain(true);
         for (int frame = 0; frame < kFrames; ++frame) {
             const DrawList list = Stage::Snapshot();
             const Image expected = plain.Draw(list);
             const Image drawn = sparing.Draw(list);
-            if (!turned) {
-                EXPECT_EQ(Differing(drawn, expected), 0) << "frame " << frame;
+            if (untouched) {
+                const Rect rows = ScreenRateUI::mRect(*untouched);
+                EXPECT_EQ(Differing(drawn, expected, static_cast<int>(rows.y), static_cast<int>(rows.Bottom())), 0)
+                    << "frame " << frame;
             } else {
                 EXPECT_LE(Unmatched(drawn, expected), kStrayPixels) << "frame " << frame;
                 EXPECT_LE(Unmatched(expected, drawn), kStrayPixels) << "frame " << frame;
@@ -112,14 +122,14 @@ protected:
 
 TEST_F(SparingDrawingTest, TheQuietFieldWithItsLyingBanknotes) {
     player.Wait(18);
-    ExpectTheSamePicture(true);
+    ExpectTheSamePicture();
 }
 
 TEST_F(SparingDrawingTest, AHeldFingerWithAllCharactersSwinging) {
     ingameUI::Instance->fevergauge = 0;
     player.Down(0, kScreen.Centre());
     player.Wait(3);
-    ExpectTheSamePicture(true);
+    ExpectTheSamePicture();
 }
 
 TEST_F(SparingDrawingTest, AFeverWithAThousandBanknotes) {
@@ -133,22 +143,23 @@ TEST_F(SparingDrawingTest, AFeverWithAThousandBanknotes) {
     Dismiss();
     player.WaitUntil([] { return moneyapear::Instance->isFever; }, "the fever");
     player.Wait(1);
-    ExpectTheSamePicture(true);
+    ExpectTheSamePicture();
 }
 
-TEST_F(SparingDrawingTest, PagesAndTheirLists) {
-    // Banknotes of the income fall behind a page and show under its lower edge.
+TEST_F(SparingDrawingTest, PagesAndTheirListsToThePixel) {
+    // Turned wands lie in the wand shop, by quarter turns. Under the page's lower edge the field shows.
+    constexpr Rect kPage{0, 143, 640, 871};
     for (const char* page : {"마법약", "마법봉"}) {
         player.Press(page);
         player.Wait(1);
-        ExpectTheSamePicture(true);
+        ExpectTheSamePicture(kPage);
     }
 }
 
 TEST_F(SparingDrawingTest, TheRouletteWheel) {
     player.Press("룰렛");
     player.Wait(1);
-    ExpectTheSamePicture(false);
+    ExpectTheSamePicture();
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(Window, DrawsInSoftwareWhatTheShotsShow) {
     Canvas canvas;
     for (int frame = 0; frame < 3; ++frame) {
         const DrawList list = Stage::Snapshot();
-        window.Draw(list);
+        window.Draw(list, 0, surface.get());
         const Image shown = ImageOf(*surface);
         const Image shot = canvas.Draw(list);
         ASSERT_EQ(shown.Memory().size(), shot.Memory().size());

@@ -23,6 +23,17 @@ Vec2 RandomPlace(float lowest, float highest) {
     return SpriteObject::ToReference({x, Random::Between(lowest, highest)});
 }
 
+/// Whether a picture or text of the overlay lies in front of the targets at the point, such as an open side panel
+/// or the roulette board.
+bool IsUnderOverlay(Vec2 point) {
+    DrawList items;
+    Node::Overlay().DrawTree(items);
+    return std::ranges::any_of(items, [point](const DrawItem& item) {
+        return item.depth < depth::kPickups && item.tint.a > 0 && item.clip.Contains(point) &&
+               item.transform.Bounds(item.box).Contains(point);
+    });
+}
+
 }  // namespace
 
 TwoFingerCatch::Target::Target(const Picture& plus_picture)
@@ -63,9 +74,10 @@ bool TwoFingerCatch::Update() {
 }
 
 bool TwoFingerCatch::IsTouched(const Target& target) const {
-    // A finger on a page or popup in front of the target touches that, not the target.
+    // A finger on a page, popup, panel or board in front of the target touches that, not the target.
     return std::ranges::any_of(Input::Touches(), [&](const Touch& touch) {
-        return (touch.position - target.root.position).Length() <= look_.reach && !gui::Covers(touch.position);
+        return (touch.position - target.root.position).Length() <= look_.reach && !gui::Covers(touch.position) &&
+               !IsUnderOverlay(touch.position);
     });
 }
 

@@ -5,8 +5,8 @@
 #include "engine/node.h"
 
 /// Two things that appear at random, one in the upper half of the field and one in the lower, and are caught by
-/// touching both at once where they are seen: a finger on the GUI in front of one touches the GUI. Each leaves a "+"
-/// behind. The owner hangs its pictures on the two targets.
+/// touching both at once where they are seen: a finger on the GUI, or on a picture of the overlay, in front of one
+/// touches that. Each leaves a "+" behind. The owner hangs its pictures on the two targets.
 class TwoFingerCatch {
 public:
     struct Look {

@@ -1,5 +1,9 @@
 // Bingo and the wing gems, which are both caught with two fingers.
 
+#include <functional>
+#include <string_view>
+#include <utility>
+
 #include "achievements/ability_manager.h"
 #include "bonusgames/bingo/bingo_manager.h"
 #include "bonusgames/rullet_point_manager.h"
@@ -69,13 +73,28 @@ TEST_F(BingoTest, OnlyTwoFingersCatchAndOnlyInTime) {
 TEST_F(BingoTest, BallsUnderAScreenCannotBeCaught) {
     Player& player = LaunchPlaying();
     Prepare();
+    moneymanager::PassTutorial_Bank = true;
     BingoManager::Instance->LoadData(std::string(25, '0') + kPlainOrder);
-    Hit(player, kHits);
-    player.Press("친구");
-    Touch(player, {kUpper, kLower});
-    EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith(std::string(25, '0')));
+    constexpr Vec2 kBankTab{25, 390};
+    // The social screen is drawn by the GUI; the bank's panel and the roulette board are pictures in front of the
+    // balls.
+    const std::pair<std::string_view, std::function<void()>> screens[] = {
+        {"social", [&] { player.Press("친구"); }},
+        {"bank", [&] { player.Tap(kBankTab); }},
+        {"roulette", [&] { player.Press("룰렛"); }},
+    };
+    for (const auto& [screen, open] : screens) {
+        Hit(player, kHits);
+        open();
+        player.Wait(0.5);
+        Touch(player, {kUpper, kLower});
+        EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith(std::string(25, '0'))) << screen;
+        player.Back();
+        // Until the pair has gone.
+        player.Wait(5);
+    }
 
-    player.Back();
+    Hit(player, kHits);
     Touch(player, {kUpper, kLower});
     EXPECT_THAT(BingoManager::GetSaveData(), testing::StartsWith("11" + std::string(23, '0')));
 }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 /// `value` / 255, rounded down, for every value up to 255 × 255.
@@ -12,25 +16,9 @@ std::uint16_t Div255(unsigned value) {
     return static_cast<std::uint16_t>((value + 1 + (value >> 8)) >> 8);
 }
 
-/// Bytes in memory, for ARGB8888 on a little-endian machine: blue, green, red, opacity.
-[[gnu::optimize("O3")]] void BlendRow(const std::uint8_t* __restrict source, std::uint8_t* __restrict target,
-                                      int pixels, SDL_Color tint) {
-    for (int i = 0; i < 4 * pixels; i += 4) {
-        // Tinted first, then weighed by its own opacity, as SDL does; x × 255 / 255 is x, so opaque pixels come out
-        // as they would where SDL leaves that step out.
-        const std::uint16_t opacity = Div255(source[i + 3] * unsigned{tint.a});
-        const auto channel = [&](int at, Uint8 tinted) {
-            const std::uint16_t own = Div255(Div255(source[i + at] * unsigned{tinted}) * unsigned{opacity});
-            target[i + at] = static_cast<std::uint8_t>(own + Div255((255u - opacity) * target[i + at]));
-        };
-        channel(0, tint.b);
-        channel(1, tint.g);
-        channel(2, tint.r);
-        target[i + 3] = static_cast<std::uint8_t>(opacity + Div255((255u - opacity) * target[i + 3]));
-    }
-}
-
-/// One pixel of BlendRow's.
+/// Bytes in memory, for ARGB8888 on a little-endian machine: blue, green, red, opacity. Tinted first, then weighed by
+/// its own opacity, as SDL does; x × 255 / 255 is x, so opaque pixels come out as they would where SDL leaves that
+/// step out.
 void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint) {
     const std::uint16_t opacity = Div255(source[3] * unsigned{tint.a});
     const std::uint16_t clear = 255 - opacity;
@@ -41,6 +29,37 @@ void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint
     target[2] = static_cast<std::uint8_t>(Div255(Div255(source[2] * unsigned{tint.r}) * unsigned{opacity}) +
                                           Div255(clear * unsigned{target[2]}));
     target[3] = static_cast<std::uint8_t>(opacity + Div255(clear * unsigned{target[3]}));
+}
+
+/// BlendPixel along a row, two pixels at a time where the processor can.
+void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_Color tint) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255);
+    const __m128i opacities = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i tint_opacity = _mm_set1_epi16(tint.a);
+    const auto div255 = [&](__m128i value) {
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, one), _mm_srli_epi16(value, 8)), 8);
+    };
+    for (; done + 2 <= pixels; done += 2) {
+        // Two pixels, a channel in each 16-bit lane.
+        const __m128i own =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * done)), zero);
+        const __m128i under =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + 4 * done)), zero);
+        const __m128i own_opacity =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i opacity = div255(_mm_mullo_epi16(own_opacity, tint_opacity));
+        const __m128i weighed = div255(_mm_mullo_epi16(div255(_mm_mullo_epi16(own, tints)), opacity));
+        const __m128i over = _mm_or_si128(_mm_andnot_si128(opacities, weighed), _mm_and_si128(opacities, opacity));
+        const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 4 * done), _mm_packus_epi16(blended, zero));
+    }
+#endif
+    for (; done < pixels; ++done) BlendPixel(source + 4 * done, target + 4 * done, tint);
 }
 
 }  // namespace
@@ -76,36 +95,42 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
     SDL_Rect area{};
     if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
 
-    // From a pixel's centre on the target back into the source, in the source's pixels.
+    // From a pixel's centre on the target back into the source, in the source's pixels: linear along a row, so it is
+    // stepped in fixed point with 16 bits of fraction.
+    constexpr double kUnit = 65536;
     const double across = static_cast<double>(from.w) / to.w, down = static_cast<double>(from.h) / to.h;
     const double mirror_x = (flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, mirror_y = (flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const auto step_x = std::llround(mirror_x * cos * across * kUnit);
+    const auto step_y = std::llround(-mirror_y * sin * down * kUnit);
+    const std::int64_t lowest = -kUnit / 2, right_end = std::llround((from.w - 0.5) * kUnit),
+                       bottom_end = std::llround((from.h - 0.5) * kUnit);
     const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
-    const auto texel = [&](int x, int y) {
-        x = std::clamp(x, from.x, from.x + from.w - 1);
-        y = std::clamp(y, from.y, from.y + from.h - 1);
-        return source_bytes + y * source.pitch + 4 * x;
-    };
+    const int last_x = from.w - 1, last_y = from.h - 1;
     for (int y = area.y; y < area.y + area.h; ++y) {
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const double dx = x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
-            const double u = mirror_x * (dx * cos + dy * sin), v = mirror_y * (dy * cos - dx * sin);
-            const double source_x = (u + to.w / 2.0) * across - 0.5, source_y = (v + to.h / 2.0) * down - 0.5;
-            if (source_x < -0.5 || source_y < -0.5 || source_x > from.w - 0.5 || source_y > from.h - 0.5) continue;
-            const int left = static_cast<int>(std::floor(source_x)), top = static_cast<int>(std::floor(source_y));
-            const double right_share = source_x - left, lower_share = source_y - top;
-            const std::uint8_t* corners[4] = {
-                texel(from.x + left, from.y + top), texel(from.x + left + 1, from.y + top),
-                texel(from.x + left, from.y + top + 1), texel(from.x + left + 1, from.y + top + 1)};
-            const double weights[4] = {(1 - right_share) * (1 - lower_share), right_share * (1 - lower_share),
-                                       (1 - right_share) * lower_share, right_share * lower_share};
+        const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
+        std::int64_t source_x = std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit);
+        std::int64_t source_y = std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit);
+        std::uint8_t* pixel = target_bytes + y * target.pitch + 4 * area.x;
+        for (int x = 0; x < area.w; ++x, source_x += step_x, source_y += step_y, pixel += 4) {
+            if (source_x < lowest || source_y < lowest || source_x > right_end || source_y > bottom_end) continue;
+            const auto left = static_cast<int>(source_x >> 16), top = static_cast<int>(source_y >> 16);
+            const auto right_share = static_cast<unsigned>((source_x >> 8) & 255);
+            const auto lower_share = static_cast<unsigned>((source_y >> 8) & 255);
+            const int x0 = std::clamp(left, 0, last_x), x1 = std::clamp(left + 1, 0, last_x);
+            const int y0 = std::clamp(top, 0, last_y), y1 = std::clamp(top + 1, 0, last_y);
+            const std::uint8_t* upper = source_bytes + (from.y + y0) * source.pitch + 4 * from.x;
+            const std::uint8_t* lower = source_bytes + (from.y + y1) * source.pitch + 4 * from.x;
             std::uint8_t sampled[4];
             for (int channel = 0; channel < 4; ++channel) {
-                double sum = 0;
-                for (int corner = 0; corner < 4; ++corner) sum += weights[corner] * corners[corner][channel];
-                sampled[channel] = static_cast<std::uint8_t>(std::lround(std::min(sum, 255.0)));
+                const unsigned high =
+                    upper[4 * x0 + channel] * (256 - right_share) + upper[4 * x1 + channel] * right_share;
+                const unsigned low =
+                    lower[4 * x0 + channel] * (256 - right_share) + lower[4 * x1 + channel] * right_share;
+                sampled[channel] =
+                    static_cast<std::uint8_t>((high * (256 - lower_share) + low * lower_share + 32768) >> 16);
             }
-            BlendPixel(sampled, target_bytes + y * target.pitch + 4 * x, tint);
+            BlendPixel(sampled, pixel, tint);
         }
     }
 }

@@ -24,31 +24,47 @@ void Coverage::Cover(const SDL_Rect& rect) {
     }
 }
 
-SDL_Rect Coverage::Uncovered(const SDL_Rect& rect) const {
+SDL_Rect Coverage::Bands::Bounds() const {
+    SDL_Rect around = count > 0 ? rects[0] : SDL_Rect{};
+    for (int band = 1; band < count; ++band) SDL_UnionRect(&around, &rects[static_cast<std::size_t>(band)], &around);
+    return around;
+}
+
+Coverage::Bands Coverage::Uncovered(const SDL_Rect& rect) const {
+    Bands bands;
     SDL_Rect within{};
     const SDL_Rect screen{0, 0, width_, height_};
-    if (!SDL_IntersectRect(&rect, &screen, &within)) return {};
+    if (!SDL_IntersectRect(&rect, &screen, &within)) return bands;
 
     const int left = within.x / kBlock, right = (within.x + within.w - 1) / kBlock;
     const int top = within.y / kBlock, bottom = (within.y + within.h - 1) / kBlock;
-    int first_column = columns_, last_column = -1, first_row = rows_, last_row = -1;
+    bool in_band = false;
     for (int row = top; row <= bottom; ++row) {
         const std::uint8_t* blocks = &covered_[static_cast<std::size_t>(row * columns_)];
-        int column = left;
-        while (column <= right && blocks[column]) ++column;
-        if (column > right) continue;
-        first_column = std::min(first_column, column);
+        int first = left;
+        while (first <= right && blocks[first]) ++first;
+        if (first > right) {
+            in_band = false;
+            continue;
+        }
         int last = right;
         while (blocks[last]) --last;
-        last_column = std::max(last_column, last);
-        first_row = std::min(first_row, row);
-        last_row = row;
+        const SDL_Rect span{first * kBlock, row * kBlock, (last - first + 1) * kBlock, kBlock};
+        SDL_Rect& band = bands.rects[static_cast<std::size_t>(std::max(bands.count - 1, 0))];
+        if (in_band || bands.count == static_cast<int>(bands.rects.size())) {
+            SDL_UnionRect(&band, &span, &band);
+        } else {
+            bands.rects[static_cast<std::size_t>(bands.count++)] = span;
+        }
+        in_band = true;
     }
-    if (last_row < 0) return {};
-
-    const SDL_Rect blocks{first_column * kBlock, first_row * kBlock, (last_column - first_column + 1) * kBlock,
-                          (last_row - first_row + 1) * kBlock};
-    SDL_Rect uncovered{};
-    SDL_IntersectRect(&within, &blocks, &uncovered);
-    return uncovered;
+    int kept = 0;
+    for (int band = 0; band < bands.count; ++band) {
+        SDL_Rect cut{};
+        if (SDL_IntersectRect(&within, &bands.rects[static_cast<std::size_t>(band)], &cut)) {
+            bands.rects[static_cast<std::size_t>(kept++)] = cut;
+        }
+    }
+    bands.count = kept;
+    return bands;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,9 +16,18 @@ public:
     /// Covers the blocks that lie wholly inside `rect`, so that what is behind them shows nowhere.
     void Cover(const SDL_Rect& rect);
 
-    /// The part of `rect` that the smallest rectangle of blocks around its uncovered blocks holds; empty when every
-    /// block under it is covered.
-    SDL_Rect Uncovered(const SDL_Rect& rect) const;
+    /// Where something may show: up to four bands, one above the other, that hold every uncovered block under a
+    /// rectangle. Rows of blocks that are all covered part them; past the fourth, the last band takes in the rest.
+    struct Bands {
+        std::array<SDL_Rect, 4> rects{};
+        int count = 0;
+
+        /// The rectangle around them all.
+        SDL_Rect Bounds() const;
+    };
+
+    /// The bands of `rect` that are not covered, cut to `rect`; none when every block under it is covered.
+    Bands Uncovered(const SDL_Rect& rect) const;
 
 private:
     static constexpr int kBlock = 8;

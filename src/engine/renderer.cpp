@@ -249,13 +249,13 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
     SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_RenderClear(Target());
 
-    visible_part_ = {0, 0, Screen::width, Screen::height};
+    visible_part_ = {.rects = {SDL_Rect{0, 0, Screen::width, Screen::height}}, .count = 1};
     if (way_ == Way::kSparing) FindVisibleParts(list);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
         if (item.picture && item.picture.Size() == Vec2{}) item.picture.Pixels();  // Reports the missing asset.
         if (way_ == Way::kSparing) visible_part_ = visible_[i];
-        if (item.tint.a <= 0 || SDL_RectEmpty(&visible_part_) || !Clip(item.clip)) continue;
+        if (item.tint.a <= 0 || visible_part_.count == 0 || !Clip(item.clip)) continue;
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     pictures_.EndFrame();
@@ -335,7 +335,7 @@ void Renderer::UseClip(const SDL_Rect& clip) {
 
 void Renderer::FindVisibleParts(const DrawList& list) {
     coverage_.Reset(Screen::width, Screen::height);
-    visible_.assign(list.size(), SDL_Rect{});
+    visible_.assign(list.size(), {});
     for (std::size_t i = list.size(); i-- > 0;) {
         const DrawItem& item = list[i];
         if (item.tint.a <= 0) continue;
@@ -344,7 +344,7 @@ void Renderer::FindVisibleParts(const DrawList& list) {
         const Rect on_screen = item.transform.Bounds(reach).Intersection(item.clip);
         if (on_screen.IsEmpty()) continue;
         visible_[i] = coverage_.Uncovered(PixelsAround(ScreenRateUI::mRect(on_screen)));
-        if (SDL_RectEmpty(&visible_[i])) continue;
+        if (visible_[i].count == 0) continue;
         if (const auto opaque = OpaquePart(item)) coverage_.Cover(*opaque);
     }
 }
@@ -487,9 +487,9 @@ void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rec
             }
             to.w = static_cast<int>(kept->size.x);
             to.h = static_cast<int>(kept->size.y);
-            UseClip(Intersection(item_clip_, visible_part_));
             const SDL_Rect whole{0, 0, to.w, to.h};
-            return Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to));
+            return InEachVisibleBand(
+                [&] { Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to)); });
         }
     }
     const Texture& texture = TextureOf(source);
@@ -586,31 +586,45 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && ShowsLittleOf(to)) {
         // Scaled by SDL first, as SDL itself would before it turns it.
         if (SDL_Surface* pixels = InMemory(key, texture, from, {to.w, to.h})) {
-            UseClip(Intersection(item_clip_, visible_part_));
-            const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-            return BlendTurned(*pixels, {0, 0, to.w, to.h}, landing, transform.degrees, FlipOf(transform), *surface_,
-                               clip, tinted);
+            return InEachVisibleBand([&] {
+                const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
+                BlendTurned(*pixels, {0, 0, to.w, to.h}, landing, transform.degrees, FlipOf(transform), *surface_, clip,
+                            tinted);
+            });
         }
     }
 
     // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_);
-    UseClip(sparing ? Intersection(item_clip_, visible_part_) : item_clip_);
 
     // What turns or swells moves more smoothly off the pixel grid.
     const bool off_grid = draws_between_pixels_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
     const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height} : OnGrid(to);
-    const bool solid =
-        way_ == Way::kSparing && transform.degrees == 0 &&
-        (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
-    Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+    const auto draw = [&] {
+        const bool solid =
+            way_ == Way::kSparing && transform.degrees == 0 &&
+            (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
+        Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+    };
+    if (sparing) return InEachVisibleBand(draw);
+    UseClip(item_clip_);
+    draw();
+}
+
+void Renderer::InEachVisibleBand(const auto& draw) {
+    for (int band = 0; band < visible_part_.count; ++band) {
+        const SDL_Rect clip = Intersection(item_clip_, visible_part_.rects[static_cast<std::size_t>(band)]);
+        if (SDL_RectEmpty(&clip)) continue;
+        UseClip(clip);
+        draw();
+    }
 }
 
 bool Renderer::ShowsLittleOf(const SDL_Rect& to) const {
-    const SDL_Rect shows = Intersection(Intersection(item_clip_, visible_part_), to);
+    const SDL_Rect shows = Intersection(Intersection(item_clip_, visible_part_.Bounds()), to);
     const int area = to.w * to.h;
     return area >= kLargePicture && shows.w * shows.h * 2 < area;
 }

@@ -102,6 +102,8 @@ private:
                      std::uint64_t key = 0);
     /// The part `from` of the texture, scaled to `size`, in memory.
     bool ShowsLittleOf(const SDL_Rect& to) const;
+    /// Calls `draw` once for each band of the item that may show, with the clip cut to it.
+    void InEachVisibleBand(const auto& draw);
     SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
@@ -124,8 +126,8 @@ private:
 
     Coverage coverage_;
     /// By item: what may show of it, in pixels of the Screen.
-    std::vector<SDL_Rect> visible_;
+    std::vector<Coverage::Bands> visible_;
     SDL_Rect item_clip_{};
-    SDL_Rect visible_part_{};
+    Coverage::Bands visible_part_;
     SDL_Rect clip_in_use_{};
 };

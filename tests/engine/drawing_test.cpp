@@ -211,20 +211,20 @@ TEST(BlendTinted, SumsAsSdlDoesToTheLastBit) {
     const auto fill = [&](SDL_Surface& pixels) {
         for (int i = 0; i < pixels.w * pixels.h; ++i) static_cast<Uint32*>(pixels.pixels)[i] = random();
     };
-    const SDL_Rect clip{5, 3, 50, 40};
+    const SDL_Rect clip{6, 3, 50, 40};
     for (const SDL_Color tint : {SDL_Color{255, 255, 255, 128}, {250, 13, 99, 255}, {0, 128, 255, 7}, {1, 2, 3, 0}}) {
         const SdlSurface source = surface(), ours = surface(), theirs = surface();
         fill(*source);
         fill(*ours);
         SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
         SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);  // Both targets start alike.
-        BlendTinted(*source, {4, 6, 40, 30}, *ours, {-3, 20}, clip, tint);
+        BlendTinted(*source, {4, 6, 41, 30}, *ours, {-2, 20}, clip, tint);
 
         SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
         SDL_SetSurfaceAlphaMod(source.get(), tint.a);
         SDL_SetClipRect(theirs.get(), &clip);
-        SDL_Rect from{4, 6, 40, 30}, to{-3, 20, 40, 30};
+        SDL_Rect from{4, 6, 41, 30}, to{-2, 20, 41, 30};
         SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
         EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0) << int{tint.a};
     }

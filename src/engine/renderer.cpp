@@ -260,7 +260,6 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
     }
     pictures_.EndFrame();
     glyphs_.EndFrame();
-    in_memory_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
 }
@@ -527,6 +526,8 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
     const Texture& texture = TextureOf(source);
     if (!texture.handle) return nullptr;
     const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
+    // The copy stands in for the picture, which may go unless something else shows it.
+    pictures_.Release(source.key);
     return made ? &made : nullptr;
 }
 
@@ -630,16 +631,14 @@ bool Renderer::ShowsLittleOf(const SDL_Rect& to) const {
 }
 
 SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {
-    const auto whole = static_cast<std::uint64_t>(from.w == size.x && from.h == size.y);
-    if (texture.pixels && whole) return texture.pixels.get();
+    if (texture.pixels && from.w == size.x && from.h == size.y) return texture.pixels.get();
     const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
-    const Pixels& pixels = in_memory_.Get(scaled_key, [&] {
-        const int width = size.x, height = size.y;
-        SdlTexture sheet(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, width, height));
-        SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!sheet || !surface) return Pixels{};
+    const Texture& copy = pictures_.Get(scaled_key, [&] {
+        SdlTexture sheet(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!sheet || !surface) return Texture{};
         SDL_Rect viewport{};
         SDL_RenderGetViewport(Target(), &viewport);
         SDL_SetRenderTarget(Target(), sheet.get());
@@ -653,9 +652,10 @@ SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_R
         SDL_SetRenderTarget(Target(), nullptr);
         SDL_RenderSetViewport(Target(), &viewport);
         SDL_RenderSetClipRect(Target(), &clip_in_use_);
-        return read ? Pixels{std::move(surface)} : Pixels{};
+        if (!read) return Texture{};
+        return Texture{{}, std::move(surface), {static_cast<float>(size.x), static_cast<float>(size.y)}};
     });
-    return pixels.surface.get();
+    return copy.pixels.get();
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels

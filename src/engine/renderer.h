@@ -65,13 +65,6 @@ private:
         int flip;
     };
 
-    /// A texture's pixels read back into memory, which a software renderer needs to turn a picture itself.
-    struct Pixels {
-        SdlSurface surface;
-
-        std::size_t Cost() const { return 256 + (surface ? 4 * static_cast<std::size_t>(surface->w * surface->h) : 0); }
-    };
-
     /// What is known of a picture's pixels without its texture, which the cache may have dropped.
     struct Opacity {
         Vec2 size;
@@ -100,7 +93,7 @@ private:
     /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
-    /// The part `from` of the texture, scaled to `size`, in memory.
+    /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
     bool ShowsLittleOf(const SDL_Rect& to) const;
     /// Calls `draw` once for each band of the item that may show, with the clip cut to it.
     void InEachVisibleBand(const auto& draw);
@@ -116,9 +109,8 @@ private:
     int top_ = 0;
     bool draws_between_pixels_ = false;
     bool has_graphics_card_ = false;
-    BoundedCache<Texture> pictures_{std::size_t{72} << 20};
+    BoundedCache<Texture> pictures_{std::size_t{64} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
-    BoundedCache<Pixels> in_memory_{std::size_t{16} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;

@@ -25,6 +25,8 @@ constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
 /// In pixels: a turned picture this large, of which less than half shows, is better turned by the renderer than by SDL.
 constexpr int kLargePicture = 512 * 512;
+/// In pixels: once a picture this large is kept scaled or turned, the copy stands in for it.
+constexpr float kReleasedPicture = 128 * 128;
 /// Stands for the whole of a picture without a border among the slice numbers.
 constexpr std::size_t kWhole = 9;
 
@@ -526,8 +528,9 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
     const Texture& texture = TextureOf(source);
     if (!texture.handle) return nullptr;
     const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
-    // The copy stands in for the picture, which may go unless something else shows it.
-    pictures_.Release(source.key);
+    // The copy stands in for the picture, which may then go unless something else shows it; but a small one, such as a
+    // banknote, is shown at other angles too.
+    if (texture.size.x * texture.size.y >= kReleasedPicture) pictures_.Release(source.key);
     return made ? &made : nullptr;
 }
 

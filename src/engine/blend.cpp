@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -29,6 +30,14 @@ void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint
     target[2] = static_cast<std::uint8_t>(Div255(Div255(source[2] * unsigned{tint.r}) * unsigned{opacity}) +
                                           Div255(clear * unsigned{target[2]}));
     target[3] = static_cast<std::uint8_t>(opacity + Div255(clear * unsigned{target[3]}));
+}
+
+/// The share `share` / 256 of the way from one pixel to another, all four channels at once, rounded down.
+std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    const std::uint32_t stay = 256 - share;
+    const std::uint32_t red_blue = (((from & 0xFF00FF) * stay + (to & 0xFF00FF) * share) >> 8) & 0xFF00FF;
+    const std::uint32_t alpha_green = (((from >> 8) & 0xFF00FF) * stay + ((to >> 8) & 0xFF00FF) * share) & 0xFF00FF00;
+    return red_blue | alpha_green;
 }
 
 /// BlendPixel along a row, two pixels at a time where the processor can.
@@ -107,30 +116,38 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
     const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     const int last_x = from.w - 1, last_y = from.h - 1;
+    const std::uint8_t* corner = source_bytes + from.y * source.pitch + 4 * from.x;
+    const auto texel = [&](int x, int y) {
+        return *reinterpret_cast<const std::uint32_t*>(source_bytes +
+                                                       (from.y + std::clamp(y, 0, last_y)) * source.pitch +
+                                                       4 * (from.x + std::clamp(x, 0, last_x)));
+    };
+    // A row is sampled first, with nothing where the picture is not, and then blended as BlendTinted blends.
+    static thread_local std::vector<std::uint32_t> row;
+    row.assign(static_cast<std::size_t>(area.w), 0);
     for (int y = area.y; y < area.y + area.h; ++y) {
         const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
         std::int64_t source_x = std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit);
         std::int64_t source_y = std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit);
-        std::uint8_t* pixel = target_bytes + y * target.pitch + 4 * area.x;
-        for (int x = 0; x < area.w; ++x, source_x += step_x, source_y += step_y, pixel += 4) {
+        for (int x = 0; x < area.w; ++x, source_x += step_x, source_y += step_y) {
+            std::uint32_t& sampled = row[static_cast<std::size_t>(x)];
+            sampled = 0;
             if (source_x < lowest || source_y < lowest || source_x > right_end || source_y > bottom_end) continue;
             const auto left = static_cast<int>(source_x >> 16), top = static_cast<int>(source_y >> 16);
-            const auto right_share = static_cast<unsigned>((source_x >> 8) & 255);
-            const auto lower_share = static_cast<unsigned>((source_y >> 8) & 255);
-            const int x0 = std::clamp(left, 0, last_x), x1 = std::clamp(left + 1, 0, last_x);
-            const int y0 = std::clamp(top, 0, last_y), y1 = std::clamp(top + 1, 0, last_y);
-            const std::uint8_t* upper = source_bytes + (from.y + y0) * source.pitch + 4 * from.x;
-            const std::uint8_t* lower = source_bytes + (from.y + y1) * source.pitch + 4 * from.x;
-            std::uint8_t sampled[4];
-            for (int channel = 0; channel < 4; ++channel) {
-                const unsigned high =
-                    upper[4 * x0 + channel] * (256 - right_share) + upper[4 * x1 + channel] * right_share;
-                const unsigned low =
-                    lower[4 * x0 + channel] * (256 - right_share) + lower[4 * x1 + channel] * right_share;
-                sampled[channel] =
-                    static_cast<std::uint8_t>((high * (256 - lower_share) + low * lower_share + 32768) >> 16);
+            const auto right_share = static_cast<std::uint32_t>((source_x >> 8) & 255);
+            const auto lower_share = static_cast<std::uint32_t>((source_y >> 8) & 255);
+            if (left >= 0 && top >= 0 && left < last_x && top < last_y) {
+                const auto* upper = reinterpret_cast<const std::uint32_t*>(corner + top * source.pitch) + left;
+                const auto* lower = reinterpret_cast<const std::uint32_t*>(corner + (top + 1) * source.pitch) + left;
+                sampled = Between(Between(upper[0], upper[1], right_share), Between(lower[0], lower[1], right_share),
+                                  lower_share);
+            } else {
+                // At the edge the nearest pixels inside stand in for those outside.
+                sampled = Between(Between(texel(left, top), texel(left + 1, top), right_share),
+                                  Between(texel(left, top + 1), texel(left + 1, top + 1), right_share), lower_share);
             }
-            BlendPixel(sampled, pixel, tint);
         }
+        BlendRow(reinterpret_cast<const std::uint8_t*>(row.data()), target_bytes + y * target.pitch + 4 * area.x,
+                 area.w, tint);
     }
 }

@@ -23,10 +23,9 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
-/// In pixels: a turned picture this large, of which less than half shows, is better turned by the renderer than by SDL.
-constexpr int kLargePicture = 512 * 512;
-/// In pixels: once a picture this large is kept scaled or turned, the copy stands in for it.
-constexpr float kReleasedPicture = 128 * 128;
+/// In pixels: a turned picture this large the renderer turns more quickly than SDL, which turns a smaller one the more
+/// quickly. Once a picture this large is kept scaled or turned, the copy stands in for it.
+constexpr int kLargePicture = 128 * 128;
 /// Stands for the whole of a picture without a border among the slice numbers.
 constexpr std::size_t kWhole = 9;
 
@@ -530,7 +529,7 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
     const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
     // The copy stands in for the picture, which may then go unless something else shows it; but a small one, such as a
     // banknote, is shown at other angles too.
-    if (texture.size.x * texture.size.y >= kReleasedPicture) pictures_.Release(source.key);
+    if (texture.size.x * texture.size.y >= kLargePicture) pictures_.Release(source.key);
     return made ? &made : nullptr;
 }
 
@@ -585,9 +584,9 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to)) return;
 
-    // SDL would turn all of a picture into a new surface first, quicker a pixel than here; so a large picture of which
-    // little shows is turned here, and only what shows of it. A quarter turn SDL makes by moving pixels.
-    if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && ShowsLittleOf(to)) {
+    // SDL would turn all of a large picture into a new surface first, and then blend it; here only what shows of it
+    // is turned, straight onto the surface. A quarter turn SDL makes by moving pixels, quickly and exactly.
+    if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && to.w * to.h >= kLargePicture) {
         // Scaled by SDL first, as SDL itself would before it turns it.
         if (SDL_Surface* pixels = InMemory(key, texture, from, {to.w, to.h})) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
@@ -625,12 +624,6 @@ void Renderer::InEachVisibleBand(const auto& draw) {
         UseClip(clip);
         draw();
     }
-}
-
-bool Renderer::ShowsLittleOf(const SDL_Rect& to) const {
-    const SDL_Rect shows = Intersection(Intersection(item_clip_, visible_part_.Bounds()), to);
-    const int area = to.w * to.h;
-    return area >= kLargePicture && shows.w * shows.h * 2 < area;
 }
 
 SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {

@@ -94,7 +94,6 @@ private:
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
     /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
-    bool ShowsLittleOf(const SDL_Rect& to) const;
     /// Calls `draw` once for each band of the item that may show, with the clip cut to it.
     void InEachVisibleBand(const auto& draw);
     SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);

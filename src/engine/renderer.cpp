@@ -26,8 +26,10 @@ constexpr float kFinestTurn = 1.f / 64;
 /// In pixels: a turned picture this large the renderer turns more quickly than SDL, which turns a smaller one the more
 /// quickly. Once a picture this large is kept scaled or turned, the copy stands in for it.
 constexpr int kLargePicture = 128 * 128;
-/// Stands for the whole of a picture without a border among the slice numbers.
+/// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
+/// one without.
 constexpr std::size_t kWhole = 9;
+constexpr std::size_t kMiddle = 4;
 
 Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
@@ -237,7 +239,6 @@ Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Target(), &info);
     has_graphics_card_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-    draws_between_pixels_ = has_graphics_card_;
 }
 
 void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
@@ -364,15 +365,13 @@ std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
     if (border > 0) {
         // Only the middle, which is the most of any panel.
         if (transform.degrees != 0) return std::nullopt;
-        slice = 4;
+        slice = kMiddle;
         const float shown_border = std::min({border, box.width / 2, box.height / 2});
         box = Rect::Between(box.Corner() + Vec2{shown_border, shown_border},
                             Vec2{box.Right(), box.Bottom()} - Vec2{shown_border, shown_border});
     }
     const SDL_Rect from = SourceRect(size, item.picture.Size().x, border, slice);
-    if (!Contains(opaque, from)) {
-        if (border > 0) return std::nullopt;
-    }
+    if (border > 0 && !Contains(opaque, from)) return std::nullopt;
     const Rect shown = Upright(box, transform);
     SDL_Rect to = ToPixels(shown);
     KeepOneToOne(to, shown, from);
@@ -418,7 +417,7 @@ void Renderer::DrawPicture(const DrawItem& item) {
     const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
 
     const float border = item.picture.Border();
-    if (border == 0) return CopyPicture(source, std::nullopt, item.box, item.transform, item.tint);
+    if (border == 0) return CopyPicture(source, kWhole, item.box, item.transform, item.tint);
 
     const float shown_border = std::min({border, item.box.width / 2, item.box.height / 2});
     const auto to_x = Cuts(item.box.x, item.box.width, shown_border);
@@ -426,7 +425,7 @@ void Renderer::DrawPicture(const DrawItem& item) {
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect box = Rect::Between({to_x[column], to_y[row]}, {to_x[column + 1], to_y[row + 1]});
-            CopyPicture(source, Slice{row, column}, box, item.transform, item.tint);
+            CopyPicture(source, row * 3 + column, box, item.transform, item.tint);
         }
     }
 }
@@ -448,12 +447,12 @@ void Renderer::DrawText(const DrawItem& item) {
     // Glyphs that are turned one by one dance on their line, so a turned text is made into one picture first.
     if (item.transform.degrees != 0) {
         const Rect box = layout.ink.Grown(static_cast<float>(rim_width + 2) * pixel.y);
-        const Texture& texture = glyphs_.Get(KeyOf(item, pixel_size), [&] {
-            return Upload(PaintText(layout, box, pixel, pixel_size, rim_width, item.style.outline));
-        });
+        const std::uint64_t key = KeyOf(item, pixel_size);
+        const Texture& texture = glyphs_.Get(
+            key, [&] { return Upload(PaintText(layout, box, pixel, pixel_size, rim_width, item.style.outline)); });
         const Rect whole{0, 0, texture.size.x, texture.size.y};
         return CopyTexture(texture, ToPixels(whole), Transform{box.Corner(), pixel}.Bounds(whole), item.transform,
-                           item.tint, KeyOf(item, pixel_size));
+                           item.tint, key);
     }
 
     const auto draw_glyphs = [&](int outline) {
@@ -473,8 +472,7 @@ void Renderer::DrawText(const DrawItem& item) {
     draw_glyphs(0);
 }
 
-void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rect box, const Transform& transform,
-                           Color tint) {
+void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint) {
     const Rect shown = Upright(box, transform);
     const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
     if (way_ == Way::kSparing && !has_graphics_card_) {
@@ -494,18 +492,15 @@ void Renderer::CopyPicture(const Source& source, std::optional<Slice> slice, Rec
     }
     const Texture& texture = TextureOf(source);
     if (!texture.handle) return;
-    const std::size_t slice_number = slice ? slice->row * 3 + slice->column : kWhole;
-    const SDL_Rect from = SourceRect(texture.size, source.picture.Size().x, source.picture.Border(), slice_number);
+    const SDL_Rect from = SourceRect(texture.size, source.picture.Size().x, source.picture.Border(), slice);
     CopyTexture(texture, from, box, transform, tint, source.key);
 }
 
-const Renderer::Texture* Renderer::Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing,
+const Renderer::Texture* Renderer::Transformed(const Source& source, std::size_t slice, const Landing& landing,
                                                float degrees) {
     const auto known = opacity_.find(source.key);
     if (known == opacity_.end()) return nullptr;
-    const std::size_t slice_number = slice ? slice->row * 3 + slice->column : kWhole;
-    const SDL_Rect from =
-        SourceRect(known->second.size, source.picture.Size().x, source.picture.Border(), slice_number);
+    const SDL_Rect from = SourceRect(known->second.size, source.picture.Size().x, source.picture.Border(), slice);
     Landing kept = landing;
     KeepOneToOne(kept.to, kept.shown, from);
     if (SDL_RectEmpty(&kept.to)) return nullptr;
@@ -517,7 +512,7 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
     }
     const float turn = degrees == 0 ? 0 : TurnKept(degrees, kept.to);
     const std::uint64_t key =
-        Mixed({source.key, slice_number, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
+        Mixed({source.key, slice, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
                std::bit_cast<std::uint32_t>(turn), static_cast<std::uint64_t>(kept.flip)});
     if (const Texture* found = pictures_.Find(key)) return found;
     if (!wanted_before_.contains(key)) {
@@ -533,7 +528,8 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::option
     return made ? &made : nullptr;
 }
 
-/// Draws the picture as SDL would draw it at that size or angle, into a texture of its own.
+/// Draws the picture as SDL would draw it at that size or angle, into a texture of its own, or into memory where the
+/// renderer draws on a surface of its own.
 Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing,
                                             float degrees) const {
     const SDL_Rect extent =
@@ -603,8 +599,8 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_);
 
-    // What turns or swells moves more smoothly off the pixel grid.
-    const bool off_grid = draws_between_pixels_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
+    // What turns or swells moves more smoothly off the pixel grid, where a graphics card draws between pixels.
+    const bool off_grid = has_graphics_card_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
     const SDL_FRect place = off_grid ? SDL_FRect{shown.x, shown.y, shown.width, shown.height} : OnGrid(to);
     const auto draw = [&] {
         const bool solid =
@@ -631,26 +627,8 @@ SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_R
     const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
-    const Texture& copy = pictures_.Get(scaled_key, [&] {
-        SdlTexture sheet(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-        SdlSurface surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!sheet || !surface) return Texture{};
-        SDL_Rect viewport{};
-        SDL_RenderGetViewport(Target(), &viewport);
-        SDL_SetRenderTarget(Target(), sheet.get());
-        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(texture.handle.get(), 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture.handle.get(), 255);
-        SDL_RenderCopy(Target(), texture.handle.get(), &from, nullptr);
-        SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
-        const bool read =
-            SDL_RenderReadPixels(Target(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
-        SDL_SetRenderTarget(Target(), nullptr);
-        SDL_RenderSetViewport(Target(), &viewport);
-        SDL_RenderSetClipRect(Target(), &clip_in_use_);
-        if (!read) return Texture{};
-        return Texture{{}, std::move(surface), {static_cast<float>(size.x), static_cast<float>(size.y)}};
-    });
+    const Landing scaled{{}, {0, 0, size.x, size.y}, 0};
+    const Texture& copy = pictures_.Get(scaled_key, [&] { return MakeTransformed(texture, from, scaled, 0); });
     return copy.pixels.get();
 }
 

@@ -52,12 +52,6 @@ private:
         int level;
     };
 
-    /// What a picture with a border is cut into: a row and a column of three each.
-    struct Slice {
-        std::size_t row;
-        std::size_t column;
-    };
-
     /// Where a copy lands on the Screen.
     struct Landing {
         Rect shown;
@@ -85,17 +79,17 @@ private:
     void FindVisibleParts(const DrawList& list);
     std::optional<SDL_Rect> OpaquePart(const DrawItem& item) const;
 
-    void CopyPicture(const Source& source, std::optional<Slice> slice, Rect box, const Transform& transform,
-                     Color tint);
+    /// `slice` is the number of the part of a picture with a border.
+    void CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint);
     /// The picture kept scaled or turned as it lands, when it was wanted so in the frame before too.
-    const Texture* Transformed(const Source& source, std::optional<Slice> slice, const Landing& landing, float degrees);
+    const Texture* Transformed(const Source& source, std::size_t slice, const Landing& landing, float degrees);
     Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
     /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
-    /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
     /// Calls `draw` once for each band of the item that may show, with the clip cut to it.
     void InEachVisibleBand(const auto& draw);
+    /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
     SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
@@ -106,7 +100,6 @@ private:
     Way way_;
     SDL_Surface* surface_ = nullptr;
     int top_ = 0;
-    bool draws_between_pixels_ = false;
     bool has_graphics_card_ = false;
     BoundedCache<Texture> pictures_{std::size_t{64} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};

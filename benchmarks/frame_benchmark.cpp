@@ -7,9 +7,7 @@
 #include "mainscreen/ingame_ui.h"
 #include "mainscreen/shop_parts.h"
 #include "measured.h"
-#include "playfield/banknotes.h"
 #include "playfield/fever_timing.h"
-#include "playfield/moneyapear.h"
 
 namespace {
 
@@ -34,16 +32,6 @@ void EnterField(LateGame& game, const benchmark::State& state) {
     game.Dismiss();
 }
 
-/// Drops every banknote there is within two seconds, which is far more than any hand can.
-void FillTheAir(Player& player) {
-    constexpr int kNotesPerFrame = 8;
-    for (int note = 1; note <= Banknotes::kCount; ++note) {
-        moneyapear::Instance->MoneyAppearsAtHit(moneymanager::GetMPG(), {320, 980}, true);
-        if (note % kNotesPerFrame == 0) player.Frame();
-    }
-    moneyapear::Instance->ClearPlusMoney();
-}
-
 void SmallAndHuge(benchmark::internal::Benchmark* benchmark) {
     benchmark->ArgName("digits")->Arg(12)->Arg(76'000)->Unit(benchmark::kMicrosecond);
 }
@@ -62,7 +50,7 @@ void TappingFrame(benchmark::State& state) {
     LateGame game;
     EnterField(game, state);
     ingameUI::Instance->fevergauge = 0;
-    FillTheAir(game.player);
+    game.FillTheAir();
     game.player.Down(0, kScreen.Centre());
     MeasureFrames(state, game.player);
 }
@@ -71,12 +59,8 @@ BENCHMARK(TappingFrame)->Apply(SmallAndHuge)->Iterations(3 * kFramesPerSecond);
 void FeverFrame(benchmark::State& state) {
     LateGame game;
     EnterField(game, state);
-    FillTheAir(game.player);
-    ingameUI::Instance->fevergauge = 100;
-    game.player.Tap(kScreen.Centre());
-    game.player.Until("아니요");
-    game.Dismiss();
-    game.player.WaitUntil([] { return moneyapear::Instance->isFever; }, "the fever");
+    game.FillTheAir();
+    game.StartFever();
     MeasureFrames(state, game.player);
 }
 BENCHMARK(FeverFrame)->Apply(SmallAndHuge)->Iterations(static_cast<int>(kFeverSeconds* kFramesPerSecond));

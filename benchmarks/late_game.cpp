@@ -3,7 +3,9 @@
 #include "economy/moneymanager.h"
 #include "engine/log.h"
 #include "mainscreen/ingame_ui.h"
+#include "playfield/banknotes.h"
 #include "playfield/charactercontrol.h"
+#include "playfield/moneyapear.h"
 #include "playfield/sub_character.h"
 #include "playtest/prepared_saves.h"
 
@@ -31,6 +33,23 @@ void LateGame::Dismiss() {
     for (const std::string_view answer : {"아니요", "닫기"}) {
         while (player.Sees(answer)) player.Press(answer);
     }
+}
+
+void LateGame::FillTheAir() {
+    constexpr int kNotesPerFrame = 8;
+    for (int note = 1; note <= Banknotes::kCount; ++note) {
+        moneyapear::Instance->MoneyAppearsAtHit(moneymanager::GetMPG(), {320, 980}, true);
+        if (note % kNotesPerFrame == 0) player.Frame();
+    }
+    moneyapear::Instance->ClearPlusMoney();
+}
+
+void LateGame::StartFever() {
+    ingameUI::Instance->fevergauge = 100;
+    player.Tap(kScreen.Centre());
+    player.Until("아니요");
+    Dismiss();
+    player.WaitUntil([] { return moneyapear::Instance->isFever; }, "the fever");
 }
 
 void LateGame::SetDigits(int digits) {

@@ -12,6 +12,10 @@ public:
     void Enter();
     /// Declines or closes whatever dialog has come up.
     void Dismiss();
+    /// Drops every banknote there is within two seconds, which is far more than any hand can.
+    void FillTheAir();
+    /// Fills the fever gauge, taps, declines the booster and returns once the fever runs.
+    void StartFever();
 
     /// Gives the wallet that many digits, and the income and every hit a little fewer.
     static void SetDigits(int digits);

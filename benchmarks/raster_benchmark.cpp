@@ -6,13 +6,10 @@
 
 #include <chrono>
 
-#include "economy/moneymanager.h"
 #include "engine/canvas.h"
 #include "engine/screen_rate.h"
 #include "late_game.h"
 #include "mainscreen/ingame_ui.h"
-#include "playfield/banknotes.h"
-#include "playfield/moneyapear.h"
 
 namespace {
 
@@ -91,16 +88,8 @@ BENCHMARK(RasterHeldFinger)->Apply(Rasterised);
 void RasterFever(benchmark::State& state) {
     LateGame game(kWidth, kHeight);
     EnterField(game);
-    for (int note = 1; note <= Banknotes::kCount; ++note) {
-        moneyapear::Instance->MoneyAppearsAtHit(moneymanager::GetMPG(), {320, 980}, true);
-        if (note % 8 == 0) game.player.Frame();
-    }
-    moneyapear::Instance->ClearPlusMoney();
-    ingameUI::Instance->fevergauge = 100;
-    game.player.Tap(kScreen.Centre());
-    game.player.Until("아니요");
-    game.Dismiss();
-    game.player.WaitUntil([] { return moneyapear::Instance->isFever; }, "the fever");
+    game.FillTheAir();
+    game.StartFever();
     MeasureRasterising(state, game.player);
 }
 BENCHMARK(RasterFever)->Apply(Rasterised);

@@ -31,6 +31,9 @@ public:
         return &by_use_.front().value;
     }
 
+    /// Whether there is a value under `key`, without counting it as used. Nothing goes before the frame ends.
+    bool Contains(std::uint64_t key) const { return index_.contains(key); }
+
     /// Lets the value under `key` go first, at the end of this frame, unless it is used again in it.
     void Release(std::uint64_t key) {
         const auto found = index_.find(key);

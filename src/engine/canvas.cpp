@@ -21,6 +21,10 @@ void Canvas::Paint(const DrawList& list) {
     SDL_RenderFlush(target_->renderer.Target());
 }
 
+void Canvas::Forget() {
+    target_->renderer.Forget();
+}
+
 Image Canvas::Draw(const DrawList& list) {
     Paint(list);
     Image image = ImageOf(*target_->surface);

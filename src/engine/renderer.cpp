@@ -232,6 +232,51 @@ float TurnKept(float degrees, const SDL_Rect& to) {
     return std::round(degrees / step) * step;
 }
 
+/// Calls `copy(slice, box)` for the whole of a picture without a border, or for each slice of one with.
+void ForEachSlice(const DrawItem& item, const auto& copy) {
+    const float border = item.picture.Border();
+    if (border == 0) return copy(kWhole, item.box);
+    const float shown_border = std::min({border, item.box.width / 2, item.box.height / 2});
+    const auto to_x = Cuts(item.box.x, item.box.width, shown_border);
+    const auto to_y = Cuts(item.box.y, item.box.height, shown_border);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            copy(row * 3 + column, Rect::Between({to_x[column], to_y[row]}, {to_x[column + 1], to_y[row + 1]}));
+        }
+    }
+}
+
+std::uint64_t Bits(float value) {
+    return std::bit_cast<std::uint32_t>(value);
+}
+
+std::uint64_t Bits(Color color) {
+    return Mixed({Bits(color.r), Bits(color.g), Bits(color.b), Bits(color.a)});
+}
+
+/// The same number for two items, the same pixels.
+std::uint64_t Fingerprint(const DrawItem& item) {
+    const TextStyle& style = item.style;
+    const std::uint64_t look = item.picture
+                                   ? item.picture.Id()
+                                   : Mixed({std::hash<std::string>()(item.text), Bits(style.size), Bits(style.color),
+                                            Bits(style.align.x), Bits(style.align.y), Bits(style.outline),
+                                            std::uint64_t{style.wrap} << 1 | std::uint64_t{style.color_tags}});
+    const Rect &box = item.box, &clip = item.clip;
+    const Transform& placed = item.transform;
+    return Mixed({look, Bits(box.x), Bits(box.y), Bits(box.width), Bits(box.height), Bits(placed.origin.x),
+                  Bits(placed.origin.y), Bits(placed.scale.x), Bits(placed.scale.y), Bits(placed.degrees), Bits(clip.x),
+                  Bits(clip.y), Bits(clip.width), Bits(clip.height), Bits(item.tint)});
+}
+
+/// Whether the software renderer draws a copy the same under any clip at no greater cost: SDL copies one to one
+/// only what shows, and the renderer turns a large picture itself only where it shows; but SDL scales or turns all of
+/// the rest at each draw, and samples it anew where a clip cuts what it scales.
+bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
+    return (to.w == from.w && to.h == from.h && degrees == 0) ||
+           (std::fmod(degrees, 90.f) != 0 && to.w * to.h >= kLargePicture);
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
@@ -248,22 +293,79 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
     SDL_RenderSetViewport(Target(), &viewport);
     SDL_RenderSetClipRect(Target(), nullptr);
     clip_in_use_ = {};
-    SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    SDL_RenderClear(Target());
 
-    visible_part_ = {.rects = {SDL_Rect{0, 0, Screen::width, Screen::height}}, .count = 1};
+    if (surface_) {
+        // A new surface, or the same one at a new place or size, has none of the pixels drawn before.
+        const std::array<std::intptr_t, 6> drawn_on{reinterpret_cast<std::intptr_t>(surface_),
+                                                    reinterpret_cast<std::intptr_t>(surface_->pixels),
+                                                    surface_->w,
+                                                    surface_->h,
+                                                    surface_->pitch,
+                                                    top};
+        if (drawn_on != drawn_on_) changes_.Forget();
+        drawn_on_ = drawn_on;
+        changes_.Begin(Screen::width, Screen::height);
+    }
+    const Coverage::Bands whole{.rects = {SDL_Rect{0, 0, Screen::width, Screen::height}}, .count = 1};
     if (way_ == Way::kSparing) FindVisibleParts(list);
+    if (surface_) {
+        changes_.Compare();
+        SpreadOverWholeItems(list);
+    }
+    Clear();
+
     for (std::size_t i = 0; i < list.size(); ++i) {
         const DrawItem& item = list[i];
         if (item.picture && item.picture.Size() == Vec2{}) item.picture.Pixels();  // Reports the missing asset.
-        if (way_ == Way::kSparing) visible_part_ = visible_[i];
-        if (item.tint.a <= 0 || visible_part_.count == 0 || !Clip(item.clip)) continue;
+        const Coverage::Bands& visible = way_ == Way::kSparing ? visible_[i] : whole;
+        if (item.tint.a <= 0 || visible.count == 0 || !Clip(item.clip)) continue;
+        parts_.clear();
+        for (int band = 0; band < visible.count; ++band) {
+            const SDL_Rect& rect = visible.rects[static_cast<std::size_t>(band)];
+            if (surface_ && !changes_.All()) {
+                changes_.Within(rect, parts_);
+            } else {
+                parts_.push_back(rect);
+            }
+        }
+        // What shows as it did is not drawn, but what it is drawn from is still used, as it would be.
+        drawn_whole_ = !surface_ || whole_[i] != 0;
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     pictures_.EndFrame();
     glyphs_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
+}
+
+/// Fills what is to be drawn anew with the colour around the Screen's column.
+void Renderer::Clear() {
+    SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    if (!surface_ || changes_.All()) {
+        SDL_RenderClear(Target());
+        return;
+    }
+    parts_.clear();
+    changes_.Within({0, 0, Screen::width, Screen::height}, parts_);
+    const Uint32 surround = SDL_MapRGBA(surface_->format, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_SetClipRect(surface_, nullptr);
+    for (SDL_Rect part : parts_) {
+        part.y += top_;
+        SDL_FillRect(surface_, &part, surround);
+    }
+}
+
+void Renderer::SpreadOverWholeItems(const DrawList& list) {
+    for (bool spread = !changes_.All(); spread;) {
+        spread = false;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (!whole_[i] || visible_[i].count == 0) continue;
+            const Coverage::Bands& visible = visible_[i];
+            const bool drawn = std::any_of(visible.rects.begin(), visible.rects.begin() + visible.count,
+                                           [&](const SDL_Rect& band) { return changes_.Touches(band); });
+            if (drawn && changes_.Spread(reach_[i])) spread = true;
+        }
+    }
 }
 
 Renderer::Texture Renderer::Upload(Image image) const {
@@ -337,6 +439,10 @@ void Renderer::UseClip(const SDL_Rect& clip) {
 void Renderer::FindVisibleParts(const DrawList& list) {
     coverage_.Reset(Screen::width, Screen::height);
     visible_.assign(list.size(), {});
+    if (surface_) {
+        whole_.assign(list.size(), 0);
+        reach_.assign(list.size(), {});
+    }
     for (std::size_t i = list.size(); i-- > 0;) {
         const DrawItem& item = list[i];
         if (item.tint.a <= 0) continue;
@@ -344,8 +450,19 @@ void Renderer::FindVisibleParts(const DrawList& list) {
         const Rect reach = item.picture ? item.box : item.box.Grown(3 * item.style.size);
         const Rect on_screen = item.transform.Bounds(reach).Intersection(item.clip);
         if (on_screen.IsEmpty()) continue;
-        visible_[i] = coverage_.Uncovered(PixelsAround(ScreenRateUI::mRect(on_screen)));
+        const SDL_Rect around = PixelsAround(ScreenRateUI::mRect(on_screen));
+        visible_[i] = coverage_.Uncovered(around);
         if (visible_[i].count == 0) continue;
+        if (surface_) {
+            // What each block shows is told by what is drawn over it and how.
+            const Manner manner = MannerOf(item);
+            const std::uint64_t drawn = Mixed({Fingerprint(item), manner.kept, std::uint64_t{manner.whole}});
+            for (int band = 0; band < visible_[i].count; ++band) {
+                changes_.Add(visible_[i].rects[static_cast<std::size_t>(band)], drawn);
+            }
+            whole_[i] = manner.whole;
+            reach_[i] = around;
+        }
         if (const auto opaque = OpaquePart(item)) coverage_.Cover(*opaque);
     }
 }
@@ -415,19 +532,8 @@ std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
 void Renderer::DrawPicture(const DrawItem& item) {
     if (item.transform.Bounds(item.box).Intersection(item.clip).IsEmpty()) return;
     const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
-
-    const float border = item.picture.Border();
-    if (border == 0) return CopyPicture(source, kWhole, item.box, item.transform, item.tint);
-
-    const float shown_border = std::min({border, item.box.width / 2, item.box.height / 2});
-    const auto to_x = Cuts(item.box.x, item.box.width, shown_border);
-    const auto to_y = Cuts(item.box.y, item.box.height, shown_border);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect box = Rect::Between({to_x[column], to_y[row]}, {to_x[column + 1], to_y[row + 1]});
-            CopyPicture(source, row * 3 + column, box, item.transform, item.tint);
-        }
-    }
+    ForEachSlice(item,
+                 [&](std::size_t slice, Rect box) { CopyPicture(source, slice, box, item.transform, item.tint); });
 }
 
 void Renderer::DrawText(const DrawItem& item) {
@@ -496,36 +602,74 @@ void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, co
     CopyTexture(texture, from, box, transform, tint, source.key);
 }
 
-const Renderer::Texture* Renderer::Transformed(const Source& source, std::size_t slice, const Landing& landing,
-                                               float degrees) {
+std::optional<Renderer::KeptCopy> Renderer::KeptCopyOf(const Source& source, std::size_t slice, const Landing& landing,
+                                                       float degrees, const SDL_Rect& clip) const {
     const auto known = opacity_.find(source.key);
-    if (known == opacity_.end()) return nullptr;
+    if (known == opacity_.end()) return std::nullopt;
     const SDL_Rect from = SourceRect(known->second.size, source.picture.Size().x, source.picture.Border(), slice);
     Landing kept = landing;
     KeepOneToOne(kept.to, kept.shown, from);
-    if (SDL_RectEmpty(&kept.to)) return nullptr;
+    if (SDL_RectEmpty(&kept.to)) return std::nullopt;
     if (degrees == 0) {
         // Copied one to one already; and a picture that its group cuts is scaled by SDL differently where it is cut.
         const SDL_Rect screen{0, 0, Screen::width, Screen::height};
-        if (kept.to.w == from.w && kept.to.h == from.h) return nullptr;
-        if (kept.flip != 0 || (!SDL_RectEquals(&item_clip_, &screen) && !Contains(item_clip_, kept.to))) return nullptr;
+        if (kept.to.w == from.w && kept.to.h == from.h) return std::nullopt;
+        if (kept.flip != 0 || (!SDL_RectEquals(&clip, &screen) && !Contains(clip, kept.to))) return std::nullopt;
     }
     const float turn = degrees == 0 ? 0 : TurnKept(degrees, kept.to);
     const std::uint64_t key =
         Mixed({source.key, slice, static_cast<std::uint64_t>(kept.to.w), static_cast<std::uint64_t>(kept.to.h),
                std::bit_cast<std::uint32_t>(turn), static_cast<std::uint64_t>(kept.flip)});
-    if (const Texture* found = pictures_.Find(key)) return found;
-    if (!wanted_before_.contains(key)) {
-        wanted_.insert(key);
+    return KeptCopy{key, from, kept, turn};
+}
+
+const Renderer::Texture* Renderer::Transformed(const Source& source, std::size_t slice, const Landing& landing,
+                                               float degrees) {
+    const auto kept = KeptCopyOf(source, slice, landing, degrees, item_clip_);
+    if (!kept) return nullptr;
+    if (const Texture* found = pictures_.Find(kept->key)) return found;
+    if (!wanted_before_.contains(kept->key)) {
+        wanted_.insert(kept->key);
         return nullptr;
     }
     const Texture& texture = TextureOf(source);
     if (!texture.handle) return nullptr;
-    const Texture& made = pictures_.Get(key, [&] { return MakeTransformed(texture, from, kept, turn); });
+    const Texture& made =
+        pictures_.Get(kept->key, [&] { return MakeTransformed(texture, kept->from, kept->landing, kept->degrees); });
     // The copy stands in for the picture, which may then go unless something else shows it; but a small one, such as a
     // banknote, is shown at other angles too.
     if (texture.size.x * texture.size.y >= kLargePicture) pictures_.Release(source.key);
     return made ? &made : nullptr;
+}
+
+/// As CopyPicture and CopyTexture will draw it, before they do.
+Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
+    const Transform& transform = item.transform;
+    if (!item.picture) return {.whole = transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1}};
+
+    Manner manner;
+    const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(transform.scale));
+    const auto known = opacity_.find(source.key);
+    const SDL_Rect clip = ToPixels(ScreenRateUI::mRect(item.clip));
+    ForEachSlice(item, [&](std::size_t slice, Rect box) {
+        const Rect shown = Upright(box, transform);
+        const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
+        manner.kept <<= 1;
+        const auto kept = KeptCopyOf(source, slice, landing, transform.degrees, clip);
+        if (kept && (pictures_.Contains(kept->key) || wanted_before_.contains(kept->key))) {
+            manner.kept |= 1;
+            return;
+        }
+        if (known == opacity_.end()) {
+            manner.whole = true;
+            return;
+        }
+        const SDL_Rect from = SourceRect(known->second.size, item.picture.Size().x, item.picture.Border(), slice);
+        SDL_Rect to = landing.to;
+        KeepOneToOne(to, shown, from);
+        manner.whole = manner.whole || !DrawnInParts(from, to, transform.degrees);
+    });
+    return manner;
 }
 
 /// Draws the picture as SDL would draw it at that size or angle, into a texture of its own, or into memory where the
@@ -595,9 +739,10 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         }
     }
 
-    // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew.
+    // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew, and
+    // so it is drawn whole unless only its parts may be.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
-    const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_);
+    const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_ || !drawn_whole_);
 
     // What turns or swells moves more smoothly off the pixel grid, where a graphics card draws between pixels.
     const bool off_grid = has_graphics_card_ && (transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1});
@@ -609,13 +754,14 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
     };
     if (sparing) return InEachVisibleBand(draw);
+    if (parts_.empty()) return;
     UseClip(item_clip_);
     draw();
 }
 
 void Renderer::InEachVisibleBand(const auto& draw) {
-    for (int band = 0; band < visible_part_.count; ++band) {
-        const SDL_Rect clip = Intersection(item_clip_, visible_part_.rects[static_cast<std::size_t>(band)]);
+    for (const SDL_Rect& part : parts_) {
+        const SDL_Rect clip = Intersection(item_clip_, part);
         if (SDL_RectEmpty(&clip)) continue;
         UseClip(clip);
         draw();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/bounded_cache.h"
+#include "engine/changes.h"
 #include "engine/coverage.h"
 #include "engine/draw_list.h"
 #include "engine/sdl.h"
@@ -15,7 +18,8 @@
 ///
 /// It draws sparingly: what opaque pictures in front hide is left out. Without a graphics card, SDL scales and turns
 /// a picture anew at every draw; there a picture that is wanted at the same size, or turned to the same angle, in two
-/// frames running is kept scaled or turned in the picture cache, and from then on only copied.
+/// frames running is kept scaled or turned in the picture cache, and from then on only copied. On a surface that keeps
+/// its pixels from frame to frame, only what changed since the frame before is drawn again.
 class Renderer {
 public:
     /// `kPlain` draws every item in full as it comes, to compare and to measure the sparing way against.
@@ -25,8 +29,12 @@ public:
 
     /// Draws the Screen that many pixels below the top of the target, and fills what is around its column. A software
     /// renderer may be given the surface that it draws on, in 32-bit pixels; the sparing way then turns and blends some
-    /// copies itself, as SDL would but sooner. It must be given it at every frame or at none.
+    /// copies itself, as SDL would but sooner, and leaves alone what shows as it did in the frame before. It must be
+    /// given it at every frame or at none, and nothing else may draw on it.
     void Draw(const DrawList& list, int top = 0, SDL_Surface* surface = nullptr);
+
+    /// The next frame is drawn whole, as when the surface's pixels were lost.
+    void Forget() { changes_.Forget(); }
 
     SDL_Renderer* Target() const { return renderer_.get(); }
 
@@ -59,6 +67,22 @@ private:
         int flip;
     };
 
+    /// How a picture is kept scaled or turned as it lands.
+    struct KeptCopy {
+        std::uint64_t key;
+        SDL_Rect from;
+        Landing landing;
+        float degrees;
+    };
+
+    /// How an item is drawn, as far as it tells which pixels change: by bit, which of its parts are copied from a
+    /// picture kept scaled or turned; and whether SDL scales or turns something of it as a whole, so that it is drawn
+    /// whole.
+    struct Manner {
+        std::uint64_t kept = 0;
+        bool whole = false;
+    };
+
     /// What is known of a picture's pixels without its texture, which the cache may have dropped.
     struct Opacity {
         Vec2 size;
@@ -81,13 +105,20 @@ private:
 
     /// `slice` is the number of the part of a picture with a border.
     void CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint);
+    /// How the picture would be kept as it lands, where it can be: not where it is copied one to one already.
+    std::optional<KeptCopy> KeptCopyOf(const Source& source, std::size_t slice, const Landing& landing, float degrees,
+                                       const SDL_Rect& clip) const;
     /// The picture kept scaled or turned as it lands, when it was wanted so in the frame before too.
     const Texture* Transformed(const Source& source, std::size_t slice, const Landing& landing, float degrees);
+    Manner MannerOf(const DrawItem& item) const;
+    /// Where only what changed is drawn: what must be drawn whole is drawn whole, and what is drawn whole changes.
+    void SpreadOverWholeItems(const DrawList& list);
+    void Clear();
     Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
     /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
-    /// Calls `draw` once for each band of the item that may show, with the clip cut to it.
+    /// Calls `draw` once for each part of the item that may show and must be drawn, with the clip cut to it.
     void InEachVisibleBand(const auto& draw);
     /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
     SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
@@ -112,6 +143,16 @@ private:
     /// By item: what may show of it, in pixels of the Screen.
     std::vector<Coverage::Bands> visible_;
     SDL_Rect item_clip_{};
-    Coverage::Bands visible_part_;
+    /// What of the item being drawn may show and must be drawn.
+    std::vector<SDL_Rect> parts_;
     SDL_Rect clip_in_use_{};
+
+    /// On a surface of its own, what changed since the frame before, and the surface and place it was drawn at.
+    Changes changes_;
+    std::array<std::intptr_t, 6> drawn_on_{};
+    /// By item, where only what changed is drawn: those that are drawn whole, and the pixels that they may touch.
+    std::vector<std::uint8_t> whole_;
+    std::vector<SDL_Rect> reach_;
+    /// Whether the item being drawn may be drawn whole, within its clip, rather than only its parts.
+    bool drawn_whole_ = true;
 };

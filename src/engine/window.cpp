@@ -178,6 +178,8 @@ private:
     }
 
     void HandleWindowEvent(Uint8 event, Stage& stage, AudioOutput* audio) {
+        // The window's surface is made anew, without the pixels drawn before.
+        if (event == SDL_WINDOWEVENT_SIZE_CHANGED) renderer_.Forget();
         if (event == SDL_WINDOWEVENT_FOCUS_GAINED || event == SDL_WINDOWEVENT_FOCUS_LOST) {
             stage.SetFocused(event == SDL_WINDOWEVENT_FOCUS_GAINED);
         }

@@ -93,6 +93,50 @@ TEST_F(DrawingTest, AMissingPictureIsReportedOnceAndCaseDoesNotMatter) {
     EXPECT_THAT(Log::Faults(), testing::ElementsAre("missing picture No/such"));
 }
 
+/// Half-transparent noise, so that any pixel drawn another way shows.
+Picture Noise(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto byte = [&] { return static_cast<std::uint8_t>(random() % 256); };
+            image.Set(x, y, {byte(), byte(), byte(), static_cast<std::uint8_t>(y < height / 2 ? 255 : byte())});
+        }
+    }
+    return Picture(image);
+}
+
+TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingItAll) {
+    const Picture still = Noise(60, 40, 1), moving = Noise(30, 30, 2), solid = Flag(), gone = Noise(50, 50, 3);
+    Canvas changes;
+    Canvas whole;
+    for (int frame = 0; frame < 8; ++frame) {
+        const auto step = static_cast<float>(frame);
+        DrawList list;
+        // Kept turned from the third frame on, small and large, and kept scaled.
+        list.emplace_back(still, Rect{20, 30, 60, 40}, Transform{.origin = {150, 100}, .degrees = 17.3f});
+        list.emplace_back(still, Rect{-100, -70, 200, 140}, Transform{.origin = {400, 250}, .degrees = -23.3f});
+        list.emplace_back(still, Rect{480, 30, 90, 60});
+        // Scaled, and cut by its group, so never kept: SDL scales it whole, and an opaque picture slides over it.
+        list.emplace_back(still, Rect{100, 300, 130, 90}, Transform{}, kWhite, 0, Rect{110, 310, 100, 100});
+        list.emplace_back(solid, Rect{90 + 6 * step, 330, 40, 40});
+        list.emplace_back(moving, Rect{400 - 9 * step, 500 + 4 * step, 30, 30},
+                          Transform{.origin = {}, .degrees = 11 * step});
+        if (frame < 3) list.emplace_back(gone, Rect{200, 600, 50, 50});
+        list.emplace_back(still, Rect{420, 620, 120, 80}, Transform{}, kWhite.WithAlpha(0.2f + 0.1f * step));
+        DrawItem text(Picture(), Rect{40, 800, 500, 80});
+        text.text = "구름 마법봉";
+        list.push_back(text);
+
+        const Image drawn = changes.Draw(list);
+        whole.Forget();
+        const Image expected = whole.Draw(list);
+        ASSERT_TRUE(std::equal(drawn.Memory().begin(), drawn.Memory().end(), expected.Memory().begin(),
+                               [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+            << "frame " << frame;
+    }
+}
+
 TEST(TextLayout, WrapsBetweenWordsThenShrinksThenClips) {
     const TextStyle style{.size = 20};
     const TextLayout wrapped = LayOutText("가나 다라마", style, {0, 0, 80, 100});

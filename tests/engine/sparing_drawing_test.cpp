@@ -96,14 +96,18 @@ protected:
     }
 
     /// Draws the screen both ways for a few frames. Where no picture is turned but by quarter turns, such as on a page,
-    /// the two must be the same to the pixel; the page's rows can be given.
+    /// the two must be the same to the pixel; the page's rows can be given. Drawing only what changed since the frame
+    /// before must give the same pixels as drawing it all.
     void ExpectTheSamePicture(std::optional<Rect> untouched = std::nullopt) {
         Canvas sparing;
+        Canvas whole;
         Canvas plain(true);
         for (int frame = 0; frame < kFrames; ++frame) {
             const DrawList list = Stage::Snapshot();
             const Image expected = plain.Draw(list);
             const Image drawn = sparing.Draw(list);
+            whole.Forget();
+            EXPECT_EQ(Differing(drawn, whole.Draw(list), 0, drawn.Height()), 0) << "frame " << frame;
             if (untouched) {
                 const Rect rows = ScreenRateUI::mRect(*untouched);
                 EXPECT_EQ(Differing(drawn, expected, static_cast<int>(rows.y), static_cast<int>(rows.Bottom())), 0)

@@ -786,23 +786,43 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
     return Contains(texture.opaque, {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h});
 }
 
-/// What SDL's software renderer does to copy one to one, but a tinted copy is blended by a quicker hand.
-void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid) {
+/// What SDL's software renderer does to copy one to one, but a tinted copy is blended by a quicker hand, and the
+/// opaque part of a large copy is only copied: SDL's blending would copy those pixels too, one at a time.
+void Renderer::BlitPixels(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, Color tint,
+                          bool solid) {
+    SDL_Surface& pixels = *texture.pixels;
     const SDL_Rect part = from ? *from : SDL_Rect{0, 0, pixels.w, pixels.h};
-    SDL_Rect to{static_cast<int>(place.x), static_cast<int>(place.y) + top_, part.w, part.h};
+    const SDL_Point corner{static_cast<int>(place.x), static_cast<int>(place.y) + top_};
     const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
     const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
-        return BlendTinted(pixels, part, *surface_, {to.x, to.y}, clip, tinted);
+        return BlendTinted(pixels, part, *surface_, corner, clip, tinted);
     }
-    SDL_SetClipRect(surface_, &clip);
-    SDL_SetSurfaceBlendMode(&pixels, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(&pixels, &part, surface_, &to);
+    const auto copy = [&](const SDL_Rect& within, SDL_BlendMode mode) {
+        SDL_Rect to{corner.x, corner.y, part.w, part.h};
+        SDL_SetClipRect(surface_, &within);
+        SDL_SetSurfaceBlendMode(&pixels, mode);
+        SDL_BlitSurface(&pixels, &part, surface_, &to);
+    };
+    const SDL_Rect opaque =
+        Intersection(clip, {corner.x + texture.opaque.x - part.x, corner.y + texture.opaque.y - part.y,
+                            texture.opaque.w, texture.opaque.h});
+    if (solid || opaque.w * opaque.h < kLargePicture)
+        return copy(clip, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy(opaque, SDL_BLENDMODE_NONE);
+    // The rest of the clip: above and below the opaque part, and beside it.
+    const int right = clip.x + clip.w, bottom = clip.y + clip.h;
+    for (const SDL_Rect& around : {SDL_Rect{clip.x, clip.y, clip.w, opaque.y - clip.y},
+                                   SDL_Rect{clip.x, opaque.y + opaque.h, clip.w, bottom - opaque.y - opaque.h},
+                                   SDL_Rect{clip.x, opaque.y, opaque.x - clip.x, opaque.h},
+                                   SDL_Rect{opaque.x + opaque.w, opaque.y, right - opaque.x - opaque.w, opaque.h}}) {
+        if (!SDL_RectEmpty(&around)) copy(around, SDL_BLENDMODE_BLEND);
+    }
 }
 
 void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
                     Color tint, bool solid) {
-    if (texture.pixels) return BlitPixels(*texture.pixels, from, place, tint, solid);
+    if (texture.pixels) return BlitPixels(texture, from, place, tint, solid);
     SDL_Texture* handle = texture.handle.get();
     const Uint8 alpha = ToByte(tint.a);
     SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));

@@ -123,7 +123,7 @@ private:
     /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
     SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
-    void BlitPixels(SDL_Surface& pixels, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
+    void BlitPixels(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
               Color tint, bool solid);
 

@@ -728,13 +728,13 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // is turned, straight onto the surface. A quarter turn SDL makes by moving pixels, quickly and exactly.
     if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && to.w * to.h >= kLargePicture) {
         // Scaled by SDL first, as SDL itself would before it turns it.
-        if (SDL_Surface* pixels = InMemory(key, texture, from, {to.w, to.h})) {
+        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
             return InEachVisibleBand([&] {
                 const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
-                BlendTurned(*pixels, {0, 0, to.w, to.h}, landing, transform.degrees, FlipOf(transform), *surface_, clip,
-                            tinted);
+                BlendTurned(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform), *surface_,
+                            clip, tinted);
             });
         }
     }
@@ -768,14 +768,29 @@ void Renderer::InEachVisibleBand(const auto& draw) {
     }
 }
 
-SDL_Surface* Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {
-    if (texture.pixels && from.w == size.x && from.h == size.y) return texture.pixels.get();
+Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {
+    const SDL_Rect own_size{0, 0, static_cast<int>(texture.size.x), static_cast<int>(texture.size.y)};
+    const Texture& own = texture.pixels ? texture : pictures_.Get(Mixed({key}), [&] {
+        return MakeTransformed(texture, own_size, {{}, own_size, 0}, 0);
+    });
+    if (!own.pixels) return {};
+    if (from.w == size.x && from.h == size.y) return {own.pixels.get(), from};
+
+    // SDL's own smooth scaling, as it scales before it turns; kept when it was wanted at that size in the frame before.
     const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
-    const Landing scaled{{}, {0, 0, size.x, size.y}, 0};
-    const Texture& copy = pictures_.Get(scaled_key, [&] { return MakeTransformed(texture, from, scaled, 0); });
-    return copy.pixels.get();
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    if (const Texture* kept = pictures_.Find(scaled_key)) return {kept->pixels.get(), whole};
+    SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!scaled || SDL_SoftStretchLinear(own.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
+    if (!wanted_before_.contains(scaled_key)) {
+        wanted_.insert(scaled_key);
+        scaled_once_ = std::move(scaled);
+        return {scaled_once_.get(), whole};
+    }
+    const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
+    return {pictures_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels

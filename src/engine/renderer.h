@@ -120,8 +120,14 @@ private:
                      std::uint64_t key = 0);
     /// Calls `draw` once for each part of the item that may show and must be drawn, with the clip cut to it.
     void InEachVisibleBand(const auto& draw);
-    /// The part `from` of the texture, scaled to `size`, in memory, kept in the picture cache.
-    SDL_Surface* InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
+    /// Pixels in memory, and the part of them meant.
+    struct Pixels {
+        SDL_Surface* surface = nullptr;
+        SDL_Rect part{};
+    };
+    /// The part `from` of the texture, scaled to `size`, in memory. The texture's own pixels are kept in the picture
+    /// cache, and so is a scaled copy that was wanted in the frame before too; another lasts until the next is made.
+    Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     void BlitPixels(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
@@ -135,6 +141,7 @@ private:
     BoundedCache<Texture> pictures_{std::size_t{64} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
+    SdlSurface scaled_once_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wanted_before_;

@@ -23,8 +23,8 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
-/// In pixels: a turned picture this large the renderer turns more quickly than SDL, which turns a smaller one the more
-/// quickly. Once a picture this large is kept scaled or turned, the copy stands in for it.
+/// In pixels: once a picture this large is kept scaled or turned, the copy stands in for it; and an opaque part this
+/// large is copied apart from the rest, which is blended.
 constexpr int kLargePicture = 128 * 128;
 /// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
 /// one without.
@@ -270,11 +270,10 @@ std::uint64_t Fingerprint(const DrawItem& item) {
 }
 
 /// Whether the software renderer draws a copy the same under any clip at no greater cost: SDL copies one to one
-/// only what shows, and the renderer turns a large picture itself only where it shows; but SDL scales or turns all of
-/// the rest at each draw, and samples it anew where a clip cuts what it scales.
+/// only what shows, and the renderer turns a picture itself only where it shows; but SDL scales, mirrors and turns by
+/// quarters all of the rest at each draw, and samples anew where a clip cuts what it scales.
 bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
-    return (to.w == from.w && to.h == from.h && degrees == 0) ||
-           (std::fmod(degrees, 90.f) != 0 && to.w * to.h >= kLargePicture);
+    return (to.w == from.w && to.h == from.h && degrees == 0) || std::fmod(degrees, 90.f) != 0;
 }
 
 }  // namespace
@@ -724,9 +723,9 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to)) return;
 
-    // SDL would turn all of a large picture into a new surface first, and then blend it; here only what shows of it
-    // is turned, straight onto the surface. A quarter turn SDL makes by moving pixels, quickly and exactly.
-    if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0 && to.w * to.h >= kLargePicture) {
+    // SDL would turn all of a picture into a new surface first, and then blend it; here only what shows of it is
+    // turned, straight onto the surface. A quarter turn SDL makes by moving pixels, quickly and exactly.
+    if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0) {
         // Scaled by SDL first, as SDL itself would before it turns it.
         if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};

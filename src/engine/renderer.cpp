@@ -644,7 +644,9 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::size_t
 /// As CopyPicture and CopyTexture will draw it, before they do.
 Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
     const Transform& transform = item.transform;
-    if (!item.picture) return {.whole = transform.degrees != 0 || Magnitude(transform.scale) != Vec2{1, 1}};
+    // Glyphs are made at the size at which they are shown and copied one to one, and a turned text is turned as one
+    // picture.
+    if (!item.picture) return {.whole = transform.degrees != 0 && std::fmod(transform.degrees, 90.f) == 0};
 
     Manner manner;
     const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(transform.scale));

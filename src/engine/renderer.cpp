@@ -276,6 +276,14 @@ bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
     return (to.w == from.w && to.h == from.h && degrees == 0) || std::fmod(degrees, 90.f) != 0;
 }
 
+/// Whether the renderer scales a copy as SDL would where its clip does not cut it, into a surface of its own first, to
+/// blend only what shows of it.
+bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int flip, const SDL_Rect& clip) {
+    const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+    return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h) && Contains(clip, to) &&
+           Contains(screen, to);
+}
+
 }  // namespace
 
 Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
@@ -668,7 +676,8 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
         const SDL_Rect from = SourceRect(known->second.size, item.picture.Size().x, item.picture.Border(), slice);
         SDL_Rect to = landing.to;
         KeepOneToOne(to, shown, from);
-        manner.whole = manner.whole || !DrawnInParts(from, to, transform.degrees);
+        manner.whole = manner.whole || !(DrawnInParts(from, to, transform.degrees) ||
+                                         ScaledApart(from, to, transform.degrees, landing.flip, clip));
     });
     return manner;
 }
@@ -740,9 +749,20 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         }
     }
 
+    // Where its clip does not cut it, SDL scales what it neither turns nor mirrors into a surface of its own first, and
+    // then blends that; so does the renderer, but blends only what shows.
+    const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
+    if (surface_ && ScaledApart(from, to, transform.degrees, FlipOf(transform), item_clip_) && key != 0) {
+        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, false); pixels.surface) {
+            const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, from, {0, 0, to.w, to.h});
+            return InEachVisibleBand([&] {
+                BlitPixels(*pixels.surface, pixels.part, {to.x, to.y + top_}, tint, texture.IsOpaque(), opaque);
+            });
+        }
+    }
+
     // A copy one to one or by a graphics card loses nothing to a tighter clip; SDL's own scaling would sample anew, and
     // so it is drawn whole unless only its parts may be.
-    const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     const bool sparing = way_ == Way::kSparing && (one_to_one || has_graphics_card_ || !drawn_whole_);
 
     // What turns or swells moves more smoothly off the pixel grid, where a graphics card draws between pixels.
@@ -769,7 +789,8 @@ void Renderer::InEachVisibleBand(const auto& draw) {
     }
 }
 
-Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size) {
+Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size,
+                                    bool may_keep) {
     const SDL_Rect own_size{0, 0, static_cast<int>(texture.size.x), static_cast<int>(texture.size.y)};
     const Texture& own = texture.pixels ? texture : pictures_.Get(Mixed({key}), [&] {
         return MakeTransformed(texture, own_size, {{}, own_size, 0}, 0);
@@ -785,8 +806,8 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
     if (const Texture* kept = pictures_.Find(scaled_key)) return {kept->pixels.get(), whole};
     SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scaled || SDL_SoftStretchLinear(own.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
-    if (!wanted_before_.contains(scaled_key)) {
-        wanted_.insert(scaled_key);
+    if (!may_keep || !wanted_before_.contains(scaled_key)) {
+        if (may_keep) wanted_.insert(scaled_key);
         scaled_once_ = std::move(scaled);
         return {scaled_once_.get(), whole};
     }
@@ -804,11 +825,8 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
 
 /// What SDL's software renderer does to copy one to one, but a tinted copy is blended by a quicker hand, and the
 /// opaque part of a large copy is only copied: SDL's blending would copy those pixels too, one at a time.
-void Renderer::BlitPixels(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, Color tint,
-                          bool solid) {
-    SDL_Surface& pixels = *texture.pixels;
-    const SDL_Rect part = from ? *from : SDL_Rect{0, 0, pixels.w, pixels.h};
-    const SDL_Point corner{static_cast<int>(place.x), static_cast<int>(place.y) + top_};
+void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
+                          const SDL_Rect& opaque_part) {
     const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
     const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
@@ -820,9 +838,8 @@ void Renderer::BlitPixels(const Texture& texture, const SDL_Rect* from, const SD
         SDL_SetSurfaceBlendMode(&pixels, mode);
         SDL_BlitSurface(&pixels, &part, surface_, &to);
     };
-    const SDL_Rect opaque =
-        Intersection(clip, {corner.x + texture.opaque.x - part.x, corner.y + texture.opaque.y - part.y,
-                            texture.opaque.w, texture.opaque.h});
+    const SDL_Rect opaque = Intersection(
+        clip, {corner.x + opaque_part.x - part.x, corner.y + opaque_part.y - part.y, opaque_part.w, opaque_part.h});
     if (solid || opaque.w * opaque.h < kLargePicture)
         return copy(clip, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     copy(opaque, SDL_BLENDMODE_NONE);
@@ -838,7 +855,11 @@ void Renderer::BlitPixels(const Texture& texture, const SDL_Rect* from, const SD
 
 void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
                     Color tint, bool solid) {
-    if (texture.pixels) return BlitPixels(texture, from, place, tint, solid);
+    if (texture.pixels) {
+        const SDL_Rect part = from ? *from : SDL_Rect{0, 0, texture.pixels->w, texture.pixels->h};
+        return BlitPixels(*texture.pixels, part, {static_cast<int>(place.x), static_cast<int>(place.y) + top_}, tint,
+                          solid, texture.opaque);
+    }
     SDL_Texture* handle = texture.handle.get();
     const Uint8 alpha = ToByte(tint.a);
     SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));

@@ -126,10 +126,13 @@ private:
         SDL_Rect part{};
     };
     /// The part `from` of the texture, scaled to `size`, in memory. The texture's own pixels are kept in the picture
-    /// cache, and so is a scaled copy that was wanted in the frame before too; another lasts until the next is made.
-    Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size);
+    /// cache, and so may be a scaled copy that was wanted in the frame before too; another lasts until the next is
+    /// made.
+    Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size, bool may_keep = true);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
-    void BlitPixels(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, Color tint, bool solid);
+    /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
+    void BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
+                    const SDL_Rect& opaque);
     void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
               Color tint, bool solid);
 

@@ -34,14 +34,6 @@ public:
     /// Whether there is a value under `key`, without counting it as used. Nothing goes before the frame ends.
     bool Contains(std::uint64_t key) const { return index_.contains(key); }
 
-    /// Lets the value under `key` go first, at the end of this frame, unless it is used again in it.
-    void Release(std::uint64_t key) {
-        const auto found = index_.find(key);
-        if (found == index_.end()) return;
-        by_use_.splice(by_use_.end(), by_use_, found->second);
-        if (by_use_.back().last_frame == frame_) by_use_.back().last_frame = frame_ - 1;
-    }
-
     /// Drops what is over the budget, but nothing that this frame used: the next would only make it again.
     void EndFrame() {
         while (cost_ > budget_ && by_use_.back().last_frame != frame_) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -23,8 +24,7 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
-/// In pixels: once a picture this large is kept scaled or turned, the copy stands in for it; and an opaque part this
-/// large is copied apart from the rest, which is blended.
+/// In pixels: an opaque part this large is copied apart from the rest, which is blended.
 constexpr int kLargePicture = 128 * 128;
 /// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
 /// one without.
@@ -340,6 +340,7 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     pictures_.EndFrame();
+    copies_.EndFrame();
     glyphs_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
@@ -375,17 +376,46 @@ void Renderer::SpreadOverWholeItems(const DrawList& list) {
     }
 }
 
+/// Where the renderer draws on a surface of its own, it copies, scales and turns pictures there itself, and so keeps
+/// their pixels in memory; SDL then has a texture of them only where it must draw them itself.
 Renderer::Texture Renderer::Upload(Image image) const {
     if (image.Memory().empty()) return {};
-    SdlTexture handle(
-        SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height()));
-    if (!handle) return {};
-    // Every renderer takes this order of the channels as it is.
+    const int width = image.Width(), height = image.Height();
+    // Every renderer takes this order of the channels as it is, and so does a surface of ours.
     for (Pixel& pixel : image.Memory()) std::swap(pixel.r, pixel.b);
-    SDL_UpdateTexture(handle.get(), nullptr, image.Memory().data(), image.Width() * 4);
+    const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
+    if (surface_) {
+        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels) return {};
+        for (int row = 0; row < height; ++row) {
+            std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + row * pixels->pitch,
+                        &image.Memory()[static_cast<std::size_t>(row * width)], static_cast<std::size_t>(width) * 4);
+        }
+        return {{}, std::move(pixels), size};
+    }
+    SdlTexture handle = TextureFrom(image.Memory().data(), width, height, width * 4);
+    if (!handle) return {};
+    return {std::move(handle), {}, size};
+}
+
+SdlTexture Renderer::TextureFrom(const void* pixels, int width, int height, int pitch) const {
+    SdlTexture handle(SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!handle) return {};
+    SDL_UpdateTexture(handle.get(), nullptr, pixels, pitch);
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    return {std::move(handle), {}, {static_cast<float>(image.Width()), static_cast<float>(image.Height())}};
+    return handle;
+}
+
+SDL_Texture* Renderer::HandleOf(const Texture& texture, std::uint64_t key) {
+    if (texture.handle || !texture.pixels) return texture.handle.get();
+    const SDL_Surface& pixels = *texture.pixels;
+    return copies_
+        .Get(Mixed({key, 1}),
+             [&] {
+                 return Texture{TextureFrom(pixels.pixels, pixels.w, pixels.h, pixels.pitch), {}, texture.size};
+             })
+        .handle.get();
 }
 
 /// Smooth scaling skips pixels when it shrinks to less than half, so a picture is halved until it nearly fits.
@@ -417,14 +447,7 @@ const Renderer::Texture& Renderer::TextureOf(char32_t character, int pixel_size,
     return glyphs_.Get(key, [&] {
         Font::Glyph glyph = Font::Rasterise(character, pixel_size, outline);
         glyph.image.BleedEdges();
-        // A glyph is always copied one to one, so on a surface of ours it needs no texture.
-        Texture texture;
-        if (surface_ && !glyph.image.Memory().empty()) {
-            texture.pixels.reset(SDL_ConvertSurfaceFormat(ViewOf(glyph.image).get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            texture.size = {static_cast<float>(glyph.image.Width()), static_cast<float>(glyph.image.Height())};
-        } else {
-            texture = Upload(std::move(glyph.image));
-        }
+        Texture texture = Upload(std::move(glyph.image));
         texture.offset = glyph.offset;
         return texture;
     });
@@ -600,11 +623,11 @@ void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, co
             to.h = static_cast<int>(kept->size.y);
             const SDL_Rect whole{0, 0, to.w, to.h};
             return InEachVisibleBand(
-                [&] { Blit(*kept, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to)); });
+                [&] { Blit(*kept, 0, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to)); });
         }
     }
     const Texture& texture = TextureOf(source);
-    if (!texture.handle) return;
+    if (!texture) return;
     const SDL_Rect from = SourceRect(texture.size, source.picture.Size().x, source.picture.Border(), slice);
     CopyTexture(texture, from, box, transform, tint, source.key);
 }
@@ -634,18 +657,17 @@ const Renderer::Texture* Renderer::Transformed(const Source& source, std::size_t
                                                float degrees) {
     const auto kept = KeptCopyOf(source, slice, landing, degrees, item_clip_);
     if (!kept) return nullptr;
-    if (const Texture* found = pictures_.Find(kept->key)) return found;
+    if (const Texture* found = copies_.Find(kept->key)) return found;
     if (!wanted_before_.contains(kept->key)) {
         wanted_.insert(kept->key);
         return nullptr;
     }
     const Texture& texture = TextureOf(source);
-    if (!texture.handle) return nullptr;
-    const Texture& made =
-        pictures_.Get(kept->key, [&] { return MakeTransformed(texture, kept->from, kept->landing, kept->degrees); });
-    // The copy stands in for the picture, which may then go unless something else shows it; but a small one, such as a
-    // banknote, is shown at other angles too.
-    if (texture.size.x * texture.size.y >= kLargePicture) pictures_.Release(source.key);
+    if (!texture) return nullptr;
+    const Texture& made = copies_.Get(
+        kept->key, [&] { return MakeTransformed(texture, source.key, kept->from, kept->landing, kept->degrees); });
+    // The copy stands in for the picture, which goes once it is the one shown least lately; one that swells or moves,
+    // such as a character or the finger, is soon shown at another size again.
     return made ? &made : nullptr;
 }
 
@@ -665,7 +687,7 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
         const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
         manner.kept <<= 1;
         const auto kept = KeptCopyOf(source, slice, landing, transform.degrees, clip);
-        if (kept && (pictures_.Contains(kept->key) || wanted_before_.contains(kept->key))) {
+        if (kept && (copies_.Contains(kept->key) || wanted_before_.contains(kept->key))) {
             manner.kept |= 1;
             return;
         }
@@ -684,10 +706,19 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
 
 /// Draws the picture as SDL would draw it at that size or angle, into a texture of its own, or into memory where the
 /// renderer draws on a surface of its own.
-Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing,
-                                            float degrees) const {
+Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_t key, SDL_Rect from,
+                                            const Landing& landing, float degrees) {
     const SDL_Rect extent =
         degrees == 0 ? SDL_Rect{0, 0, landing.to.w, landing.to.h} : TurnedExtent(landing.to.w, landing.to.h, degrees);
+    const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
+    if (texture.pixels && degrees == 0 && landing.flip == 0) {
+        // As SDL scales what it neither blends nor tints.
+        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels || SDL_SoftStretchLinear(texture.pixels.get(), &from, pixels.get(), nullptr) != 0) return {};
+        return {{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
+    }
+    SDL_Texture* source = HandleOf(texture, key);
+    if (!source) return {};
     SdlTexture handle(
         SDL_CreateTexture(Target(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_TARGET, extent.w, extent.h));
     if (!handle) return {};
@@ -697,15 +728,14 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
     SDL_SetRenderDrawColor(Target(), 0, 0, 0, 0);
     SDL_RenderClear(Target());
     // Its pixels are taken as they are, opacity and all.
-    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(texture.handle.get(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture.handle.get(), 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     const SDL_FRect inside{static_cast<float>((extent.w - landing.to.w) / 2),
                            static_cast<float>((extent.h - landing.to.h) / 2), static_cast<float>(landing.to.w),
                            static_cast<float>(landing.to.h)};
-    SDL_RenderCopyExF(Target(), texture.handle.get(), &from, &inside, degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(landing.flip));
-    SDL_SetTextureBlendMode(texture.handle.get(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(Target(), source, &from, &inside, degrees, nullptr, static_cast<SDL_RendererFlip>(landing.flip));
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     // On a surface of ours it is copied from memory, with no texture.
     SdlSurface pixels;
     if (surface_) {
@@ -721,7 +751,6 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, SDL_Rect fro
 
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
-    const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
     const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
     if (pixels) return {{}, std::move(pixels), size, {}, opaque};
     return {std::move(handle), {}, size, {}, opaque};
@@ -772,7 +801,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         const bool solid =
             way_ == Way::kSparing && transform.degrees == 0 &&
             (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
-        Blit(texture, &from, place, transform.degrees, FlipOf(transform), tint, solid);
+        Blit(texture, key, &from, place, transform.degrees, FlipOf(transform), tint, solid);
     };
     if (sparing) return InEachVisibleBand(draw);
     if (parts_.empty()) return;
@@ -791,28 +820,24 @@ void Renderer::InEachVisibleBand(const auto& draw) {
 
 Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size,
                                     bool may_keep) {
-    const SDL_Rect own_size{0, 0, static_cast<int>(texture.size.x), static_cast<int>(texture.size.y)};
-    const Texture& own = texture.pixels ? texture : pictures_.Get(Mixed({key}), [&] {
-        return MakeTransformed(texture, own_size, {{}, own_size, 0}, 0);
-    });
-    if (!own.pixels) return {};
-    if (from.w == size.x && from.h == size.y) return {own.pixels.get(), from};
+    if (!texture.pixels) return {};
+    if (from.w == size.x && from.h == size.y) return {texture.pixels.get(), from};
 
     // SDL's own smooth scaling, as it scales before it turns; kept when it was wanted at that size in the frame before.
     const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
     const SDL_Rect whole{0, 0, size.x, size.y};
-    if (const Texture* kept = pictures_.Find(scaled_key)) return {kept->pixels.get(), whole};
+    if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole};
     SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!scaled || SDL_SoftStretchLinear(own.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
+    if (!scaled || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
     if (!may_keep || !wanted_before_.contains(scaled_key)) {
         if (may_keep) wanted_.insert(scaled_key);
         scaled_once_ = std::move(scaled);
         return {scaled_once_.get(), whole};
     }
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
-    return {pictures_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
+    return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels
@@ -853,14 +878,18 @@ void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point c
     }
 }
 
-void Renderer::Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
-                    Color tint, bool solid) {
-    if (texture.pixels) {
+void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place,
+                    double degrees, int flip, Color tint, bool solid) {
+    // A glyph, with no key, is copied one to one even where rounding would stretch it by a pixel.
+    const bool as_it_is = degrees == 0 && flip == 0 &&
+                          (!from || (from->w == static_cast<int>(place.w) && from->h == static_cast<int>(place.h)));
+    if (texture.pixels && (as_it_is || key == 0)) {
         const SDL_Rect part = from ? *from : SDL_Rect{0, 0, texture.pixels->w, texture.pixels->h};
         return BlitPixels(*texture.pixels, part, {static_cast<int>(place.x), static_cast<int>(place.y) + top_}, tint,
                           solid, texture.opaque);
     }
-    SDL_Texture* handle = texture.handle.get();
+    SDL_Texture* handle = HandleOf(texture, key);
+    if (!handle) return;
     const Uint8 alpha = ToByte(tint.a);
     SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(handle, alpha);

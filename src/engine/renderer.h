@@ -14,7 +14,7 @@
 #include "engine/sdl.h"
 
 /// Plays a draw list back on the Screen. For the engine's own source files only.
-/// Pictures and single glyphs become textures on first use, in two bounded caches.
+/// Pictures and single glyphs become textures on first use, in bounded caches.
 ///
 /// It draws sparingly: what opaque pictures in front hide is left out. Without a graphics card, SDL scales and turns
 /// a picture anew at every draw; there a picture that is wanted at the same size, or turned to the same angle, in two
@@ -90,6 +90,9 @@ private:
     };
 
     Texture Upload(Image image) const;
+    SdlTexture TextureFrom(const void* pixels, int width, int height, int pitch) const;
+    /// The texture that SDL draws the picture from, made of its pixels in memory where it has none; `key` names them.
+    SDL_Texture* HandleOf(const Texture& texture, std::uint64_t key);
     Source SourceOf(const Picture& picture, Vec2 shown_size) const;
     const Texture& TextureOf(const Source& source);
     const Texture& TextureOf(char32_t character, int pixel_size, int outline);
@@ -114,7 +117,8 @@ private:
     /// Where only what changed is drawn: what must be drawn whole is drawn whole, and what is drawn whole changes.
     void SpreadOverWholeItems(const DrawList& list);
     void Clear();
-    Texture MakeTransformed(const Texture& texture, SDL_Rect from, const Landing& landing, float degrees) const;
+    Texture MakeTransformed(const Texture& texture, std::uint64_t key, SDL_Rect from, const Landing& landing,
+                            float degrees);
     /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
@@ -133,15 +137,17 @@ private:
     /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
                     const SDL_Rect& opaque);
-    void Blit(const Texture& texture, const SDL_Rect* from, const SDL_FRect& place, double degrees, int flip,
-              Color tint, bool solid);
+    void Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place, double degrees,
+              int flip, Color tint, bool solid);
 
     SdlRenderer renderer_;
     Way way_;
     SDL_Surface* surface_ = nullptr;
     int top_ = 0;
     bool has_graphics_card_ = false;
-    BoundedCache<Texture> pictures_{std::size_t{64} << 20};
+    /// Pictures as decoded, which takes long to do again, apart from the copies made of them, which come and go.
+    BoundedCache<Texture> pictures_{std::size_t{40} << 20};
+    BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
     SdlSurface scaled_once_;

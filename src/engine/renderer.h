@@ -146,7 +146,7 @@ private:
     int top_ = 0;
     bool has_graphics_card_ = false;
     /// Pictures as decoded, which takes long to do again, apart from the copies made of them, which come and go.
-    BoundedCache<Texture> pictures_{std::size_t{40} << 20};
+    BoundedCache<Texture> pictures_{std::size_t{32} << 20};
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;

@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <numbers>
+
+#include "engine/blend.h"
 
 #include "engine/canvas.h"
 #include "engine/screen_rate.h"
@@ -102,5 +106,34 @@ void RasterPotionShop(benchmark::State& state) {
     MeasureRasterising(state, game.player);
 }
 BENCHMARK(RasterPotionShop)->Apply(Rasterised);
+
+/// A picture much like the fever's rays turned onto the whole screen: sixteen rays and a glow that fade outwards, clear
+/// between the rays and in the corners. The counter is the cost of a pixel of the screen.
+void TurnLargePicture(benchmark::State& state) {
+    constexpr int kSide = 1600;
+    const SdlSurface source(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const double dx = x + 0.5 - kSide / 2.0, dy = y + 0.5 - kSide / 2.0;
+            const double out = std::hypot(dx, dy) / (kSide / 2.0);
+            const bool on_ray = std::fmod(std::atan2(dy, dx) + std::numbers::pi, std::numbers::pi / 8) < 0.2;
+            const double ray = on_ray ? 0.95 * std::max(0.0, 1 - out) : 0, glow = 0.7 * std::max(0.0, 1 - out / 0.68);
+            const auto opacity = static_cast<Uint8>(std::lround(255 * std::max(ray, glow)));
+            static_cast<Uint32*>(source->pixels)[y * kSide + x] = SDL_MapRGBA(source->format, 255, 233, 138, opacity);
+        }
+    }
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 40, 120, 200, 255));
+    const SDL_Rect from{0, 0, kSide, kSide}, to{(kWidth - kSide) / 2, (kHeight - kSide) / 2, kSide, kSide};
+    const SDL_Rect clip{0, 0, kWidth, kHeight};
+    double degrees = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        degrees += 7.3;
+        BlendTurned(*source, from, to, degrees, SDL_FLIP_NONE, *target, clip, {255, 255, 255, 255});
+    }
+    state.counters["ns_per_pixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TurnLargePicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

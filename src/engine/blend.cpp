@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -71,6 +70,156 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_
     for (; done < pixels; ++done) BlendPixel(source + 4 * done, target + 4 * done, tint);
 }
 
+/// Pixels of a row, from `first` up to but not including `end`.
+struct Run {
+    int first = 0, end = 0;
+};
+
+/// `value` / `by` rounded down, for a positive `by`.
+std::int64_t FloorDivided(std::int64_t value, std::int64_t by) {
+    return value >= 0 ? value / by : -((by - 1 - value) / by);
+}
+
+/// The pixels of a row, numbered from 0 up to `pixels`, whose place `start` + number × `step` lies between `low` and
+/// `high`, both included: as a line meets a band, one run.
+Run Within(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int pixels) {
+    std::int64_t first = 0, end = pixels;
+    if (step > 0) {
+        first = std::max(first, -FloorDivided(start - low, step));
+        end = std::min(end, FloorDivided(high - start, step) + 1);
+    } else if (step < 0) {
+        first = std::max(first, -FloorDivided(high - start, -step));
+        end = std::min(end, FloorDivided(start - low, -step) + 1);
+    } else if (start < low || start > high) {
+        end = 0;
+    }
+    if (first >= end) return {};
+    return {static_cast<int>(first), static_cast<int>(end)};
+}
+
+Run Both(Run one, Run other) {
+    const Run both{std::max(one.first, other.first), std::min(one.end, other.end)};
+    return both.first < both.end ? both : Run{};
+}
+
+/// A place in the source, in its pixels with 16 bits of fraction, and how far it moves from one pixel of the target to
+/// the next.
+struct Walk {
+    std::int64_t x, y, step_x, step_y;
+    void Step(int pixels) { x += step_x * pixels, y += step_y * pixels; }
+};
+
+/// The part of the source that is sampled, from its upper left corner.
+struct Texels {
+    const std::uint8_t* corner;
+    int pitch, last_x, last_y;
+
+    /// The pixel at (x, y), or where that lies outside, the nearest pixel inside.
+    std::uint32_t At(int x, int y) const {
+        return *reinterpret_cast<const std::uint32_t*>(corner + std::clamp(y, 0, last_y) * pitch +
+                                                       4 * std::clamp(x, 0, last_x));
+    }
+};
+
+/// Samples the source smoothly at each pixel of a run, from the four pixels about the place, and blends it onto
+/// `target` as BlendPixel blends; at the edge the nearest pixels inside stand in for those outside.
+void BlendSampled(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+    for (int done = 0; done < pixels; ++done, walk.Step(1)) {
+        const auto left = static_cast<int>(walk.x >> 16), top = static_cast<int>(walk.y >> 16);
+        const auto right_share = static_cast<std::uint32_t>((walk.x >> 8) & 255);
+        const auto lower_share = static_cast<std::uint32_t>((walk.y >> 8) & 255);
+        const std::uint32_t sampled =
+            Between(Between(texels.At(left, top), texels.At(left + 1, top), right_share),
+                    Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share), lower_share);
+        BlendPixel(reinterpret_cast<const std::uint8_t*>(&sampled), target + 4 * done, tint);
+    }
+}
+
+#if defined(__SSE2__)
+/// BlendSampled for a run that stays clear of the source's right and lower edges, two pixels at a time, a channel in
+/// each 16-bit lane. A pixel whose four source pixels are all clear is left as it is, as blending nothing leaves it.
+/// White needs no tinting, as x × 255 / 255 is x.
+template <bool kWhite>
+void BlendSampledInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+    const std::uint8_t* const corner = texels.corner;
+    const std::ptrdiff_t pitch = texels.pitch;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
+    const __m128i opacity_lanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    // value / 255 rounded down is value × 0x8081 / 2^23 rounded down, for every value below 2^16 - 1.
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    const auto div255 = [&](__m128i value) { return _mm_srli_epi16(_mm_mulhi_epu16(value, by255), 7); };
+    // (from × (256 - share) + to × share) / 256 is from + (to - from) × share / 256, both rounded down: the high half
+    // of (to - from) × 2 times share × 128.
+    const auto between = [](__m128i from, __m128i to, __m128i share) {
+        const __m128i rise = _mm_sub_epi16(to, from);
+        return _mm_add_epi16(from, _mm_mulhi_epi16(_mm_add_epi16(rise, rise), share));
+    };
+    // The shares are bits 8 to 15 of the places, so the lower 16 bits of the places are enough for them; taken times
+    // 128.
+    const __m128i share_bits = _mm_set1_epi16(0x7F80);
+    const auto fraction = [](std::int64_t first, std::int64_t second) {
+        const auto low = static_cast<short>(first), other = static_cast<short>(second);
+        return _mm_setr_epi16(low, low, low, low, other, other, other, other);
+    };
+    __m128i fraction_x = fraction(walk.x, walk.x + walk.step_x), fraction_y = fraction(walk.y, walk.y + walk.step_y);
+    const __m128i pair_step_x = _mm_set1_epi16(static_cast<short>(2 * walk.step_x));
+    const __m128i pair_step_y = _mm_set1_epi16(static_cast<short>(2 * walk.step_y));
+    const auto upper_left = [&] {
+        const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
+        walk.Step(1);
+        return place;
+    };
+    const auto two = [](const std::uint8_t* place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place)); };
+    // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so those a
+    // little further along are asked for while these are blended. Asking never faults, not even beyond the picture.
+    constexpr int kAhead = 64;
+    const std::int64_t ahead_x = kAhead * walk.step_x, ahead_y = kAhead * walk.step_y;
+    const auto corner_address = reinterpret_cast<std::uintptr_t>(corner);
+    // The opacities' bytes among two pixels' eight.
+    constexpr int kOpacityBytes = 0x88;
+    int done = 0;
+    for (; done + 2 <= pixels; done += 2) {
+        // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a prefetch
+        // in a lambda out for having no effect.
+        const std::uintptr_t ahead = corner_address + static_cast<std::uintptr_t>(((walk.y + ahead_y) >> 16) * pitch +
+                                                                                  4 * ((walk.x + ahead_x) >> 16));
+        _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(ahead + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
+        const std::uint8_t* first = upper_left();
+        const std::uint8_t* second = upper_left();
+        const __m128i first_upper = two(first), first_lower = two(first + pitch);
+        const __m128i second_upper = two(second), second_lower = two(second + pitch);
+        const __m128i right_share = _mm_and_si128(_mm_srli_epi16(fraction_x, 1), share_bits);
+        const __m128i lower_share = _mm_and_si128(_mm_srli_epi16(fraction_y, 1), share_bits);
+        fraction_x = _mm_add_epi16(fraction_x, pair_step_x);
+        fraction_y = _mm_add_epi16(fraction_y, pair_step_y);
+        const __m128i any =
+            _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+
+        // Both left pixels and then both right pixels of a row.
+        const __m128i upper = _mm_unpacklo_epi32(first_upper, second_upper);
+        const __m128i lower = _mm_unpacklo_epi32(first_lower, second_lower);
+        __m128i own =
+            between(between(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), right_share),
+                    between(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), right_share), lower_share);
+
+        // Tinted, opacity too, and then weighed by the opacity, which weighs itself by 255 / 255.
+        if constexpr (!kWhite) own = div255(_mm_mullo_epi16(own, tints));
+        const __m128i opacity =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i over = div255(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)));
+        std::uint8_t* under_place = target + 4 * done;
+        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under_place)), zero);
+        const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(blended, zero));
+    }
+    BlendSampled(texels, walk, pixels - done, target + 4 * done, tint);
+}
+#endif
+
 }  // namespace
 
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
@@ -91,7 +240,8 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
 
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    // Blending what is wholly clear leaves every pixel as it is.
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || tint.a == 0) return;
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
     const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
@@ -111,43 +261,40 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
     const double mirror_x = (flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, mirror_y = (flip & SDL_FLIP_VERTICAL) ? -1 : 1;
     const auto step_x = std::llround(mirror_x * cos * across * kUnit);
     const auto step_y = std::llround(-mirror_y * sin * down * kUnit);
+    // A place is sampled from half a pixel beyond the outer pixels' places inwards; from the first pixel's place to
+    // just short of the last one's, all four pixels about it lie inside.
     const std::int64_t lowest = -kUnit / 2, right_end = std::llround((from.w - 0.5) * kUnit),
                        bottom_end = std::llround((from.h - 0.5) * kUnit);
-    const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
+    const Texels texels{static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x,
+                        source.pitch, from.w - 1, from.h - 1};
+    const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
+                       inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
+#if defined(__SSE2__)
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const auto blend_inside = white ? BlendSampledInside<true> : BlendSampledInside<false>;
+#else
+    const auto blend_inside = BlendSampled;
+#endif
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
-    const int last_x = from.w - 1, last_y = from.h - 1;
-    const std::uint8_t* corner = source_bytes + from.y * source.pitch + 4 * from.x;
-    const auto texel = [&](int x, int y) {
-        return *reinterpret_cast<const std::uint32_t*>(source_bytes +
-                                                       (from.y + std::clamp(y, 0, last_y)) * source.pitch +
-                                                       4 * (from.x + std::clamp(x, 0, last_x)));
-    };
-    // A row is sampled first, with nothing where the picture is not, and then blended as BlendTinted blends.
-    static thread_local std::vector<std::uint32_t> row;
-    row.assign(static_cast<std::size_t>(area.w), 0);
     for (int y = area.y; y < area.y + area.h; ++y) {
         const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
-        std::int64_t source_x = std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit);
-        std::int64_t source_y = std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit);
-        for (int x = 0; x < area.w; ++x, source_x += step_x, source_y += step_y) {
-            std::uint32_t& sampled = row[static_cast<std::size_t>(x)];
-            sampled = 0;
-            if (source_x < lowest || source_y < lowest || source_x > right_end || source_y > bottom_end) continue;
-            const auto left = static_cast<int>(source_x >> 16), top = static_cast<int>(source_y >> 16);
-            const auto right_share = static_cast<std::uint32_t>((source_x >> 8) & 255);
-            const auto lower_share = static_cast<std::uint32_t>((source_y >> 8) & 255);
-            if (left >= 0 && top >= 0 && left < last_x && top < last_y) {
-                const auto* upper = reinterpret_cast<const std::uint32_t*>(corner + top * source.pitch) + left;
-                const auto* lower = reinterpret_cast<const std::uint32_t*>(corner + (top + 1) * source.pitch) + left;
-                sampled = Between(Between(upper[0], upper[1], right_share), Between(lower[0], lower[1], right_share),
-                                  lower_share);
-            } else {
-                // At the edge the nearest pixels inside stand in for those outside.
-                sampled = Between(Between(texel(left, top), texel(left + 1, top), right_share),
-                                  Between(texel(left, top + 1), texel(left + 1, top + 1), right_share), lower_share);
-            }
-        }
-        BlendRow(reinterpret_cast<const std::uint8_t*>(row.data()), target_bytes + y * target.pitch + 4 * area.x,
-                 area.w, tint);
+        const Walk start{std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
+                         std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
+                         step_y};
+        const Run sampled = Both(Within(start.x, step_x, lowest, right_end, area.w),
+                                 Within(start.y, step_y, lowest, bottom_end, area.w));
+        if (sampled.first == sampled.end) continue;
+        Run inside = Both(sampled, Both(Within(start.x, step_x, 0, inside_right, area.w),
+                                        Within(start.y, step_y, 0, inside_bottom, area.w)));
+        if (inside.first == inside.end) inside = {sampled.end, sampled.end};
+        std::uint8_t* row = target_bytes + y * target.pitch + 4 * area.x;
+        const auto blend = [&](int first, int end, auto how) {
+            Walk walk = start;
+            walk.Step(first);
+            how(texels, walk, end - first, row + 4 * first, tint);
+        };
+        blend(sampled.first, inside.first, BlendSampled);
+        blend(inside.first, inside.end, blend_inside);
+        blend(inside.end, sampled.end, BlendSampled);
     }
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <numbers>
 #include <random>
 
 #include "engine/blend.h"
@@ -271,5 +275,136 @@ TEST(BlendTinted, SumsAsSdlDoesToTheLastBit) {
         SDL_Rect from{4, 6, 41, 30}, to{-2, 20, 41, 30};
         SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
         EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0) << int{tint.a};
+    }
+}
+
+namespace {
+
+/// BlendTurned as it was first written, a pixel at a time, for the quicker one to match to the last bit.
+namespace slow {
+
+std::uint32_t Div255(std::uint32_t value) {
+    return (value + 1 + (value >> 8)) >> 8;
+}
+
+/// Bytes in memory: blue, green, red, opacity.
+void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint) {
+    const std::uint32_t tints[3] = {tint.b, tint.g, tint.r};
+    const std::uint32_t opacity = Div255(source[3] * std::uint32_t{tint.a}), clear = 255 - opacity;
+    for (int channel = 0; channel < 3; ++channel) {
+        target[channel] = static_cast<std::uint8_t>(Div255(Div255(source[channel] * tints[channel]) * opacity) +
+                                                    Div255(clear * target[channel]));
+    }
+    target[3] = static_cast<std::uint8_t>(opacity + Div255(clear * target[3]));
+}
+
+/// Each channel `share` / 256 of the way from one pixel to another, rounded down.
+std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share) {
+    std::uint32_t between = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t one = (from >> shift) & 255, other = (to >> shift) & 255;
+        between |= ((one * (256 - share) + other * share) >> 8) << shift;
+    }
+    return between;
+}
+
+void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cos = std::cos(radians), sin = std::sin(radians);
+    const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+    const double reach = std::abs(to.w * cos) / 2 + std::abs(to.h * sin) / 2 + 1;
+    const double reach_down = std::abs(to.w * sin) / 2 + std::abs(to.h * cos) / 2 + 1;
+    const SDL_Rect bounds{static_cast<int>(std::floor(centre_x - reach)),
+                          static_cast<int>(std::floor(centre_y - reach_down)), static_cast<int>(2 * reach) + 2,
+                          static_cast<int>(2 * reach_down) + 2};
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
+
+    constexpr double kUnit = 65536;
+    const double across = static_cast<double>(from.w) / to.w, down = static_cast<double>(from.h) / to.h;
+    const double mirror_x = (flip & SDL_FLIP_HORIZONTAL) ? -1 : 1, mirror_y = (flip & SDL_FLIP_VERTICAL) ? -1 : 1;
+    const auto step_x = std::llround(mirror_x * cos * across * kUnit);
+    const auto step_y = std::llround(-mirror_y * sin * down * kUnit);
+    const std::int64_t lowest = -kUnit / 2, right_end = std::llround((from.w - 0.5) * kUnit),
+                       bottom_end = std::llround((from.h - 0.5) * kUnit);
+    const auto texel = [&](int x, int y) {
+        return static_cast<const std::uint32_t*>(
+            source.pixels)[(from.y + std::clamp(y, 0, from.h - 1)) * source.pitch / 4 + from.x +
+                           std::clamp(x, 0, from.w - 1)];
+    };
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
+        std::int64_t source_x = std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit);
+        std::int64_t source_y = std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit);
+        for (int x = area.x; x < area.x + area.w; ++x, source_x += step_x, source_y += step_y) {
+            std::uint32_t sampled = 0;
+            if (source_x >= lowest && source_y >= lowest && source_x <= right_end && source_y <= bottom_end) {
+                const auto left = static_cast<int>(source_x >> 16), top = static_cast<int>(source_y >> 16);
+                const auto right_share = static_cast<std::uint32_t>((source_x >> 8) & 255);
+                const auto lower_share = static_cast<std::uint32_t>((source_y >> 8) & 255);
+                sampled = Between(Between(texel(left, top), texel(left + 1, top), right_share),
+                                  Between(texel(left, top + 1), texel(left + 1, top + 1), right_share), lower_share);
+            }
+            BlendPixel(reinterpret_cast<const std::uint8_t*>(&sampled),
+                       static_cast<std::uint8_t*>(target.pixels) + y * target.pitch + 4 * x, tint);
+        }
+    }
+}
+
+}  // namespace slow
+
+}  // namespace
+
+TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayDoesToTheLastBit) {
+    constexpr int kSide = 64, kTargetWidth = 96, kTargetHeight = 80;
+    const auto surface = [](int width, int height) {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    // Noise, with a clear band across it, an opaque band down it and a clear one-pixel frame about the part drawn.
+    std::mt19937 random(11);
+    const SdlSurface source = surface(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            Uint32 pixel = random();
+            if (y >= 20 && y < 34) pixel &= 0x00FFFFFF;
+            if (x >= 40 && x < 50) pixel |= 0xFF000000;
+            if (x == 1 || y == 1 || x == 62 || y == 62) pixel = 0;
+            static_cast<Uint32*>(source->pixels)[y * kSide + x] = pixel;
+        }
+    }
+    const SDL_Rect part{2, 2, 60, 60}, screen{0, 0, kTargetWidth, kTargetHeight};
+    struct Case {
+        SDL_Rect from, to;
+        double degrees;
+        int flip;
+        SDL_Rect clip;
+        SDL_Color tint;
+    };
+    constexpr SDL_Color kWhite{255, 255, 255, 255};
+    const Case cases[] = {
+        {part, {18, 10, 60, 60}, 30, SDL_FLIP_NONE, screen, kWhite},
+        {part, {18, 10, 60, 60}, 137.5, SDL_FLIP_NONE, screen, {250, 13, 99, 255}},
+        {part, {10, 4, 75, 70}, -61.25, SDL_FLIP_HORIZONTAL, screen, {255, 255, 255, 128}},
+        {part, {30, 20, 37, 41}, 89.9, SDL_FLIP_VERTICAL, screen, kWhite},
+        {part, {30, 20, 33, 29}, 270.3, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL, screen, {0, 128, 255, 7}},
+        {part, {-2, -10, 150, 120}, 12, SDL_FLIP_NONE, screen, kWhite},
+        {part, {50, 44, 70, 66}, 200, SDL_FLIP_NONE, {20, 30, 55, 37}, {90, 200, 255, 200}},
+        {part, {-40, 30, 80, 90}, 45, SDL_FLIP_HORIZONTAL, {5, 0, 80, 70}, kWhite},
+        {part, {20, 20, 60, 60}, 0, SDL_FLIP_NONE, screen, {255, 255, 255, 254}},
+        {part, {20, 20, 60, 60}, 90, SDL_FLIP_NONE, screen, kWhite},
+        {{0, 0, kSide, kSide}, {16, 8, 64, 64}, 3.5, SDL_FLIP_NONE, screen, kWhite},
+        {{5, 7, 1, 9}, {40, 30, 6, 27}, 20, SDL_FLIP_NONE, screen, kWhite},
+        {part, {18, 10, 60, 60}, 30, SDL_FLIP_NONE, screen, {1, 2, 3, 0}},
+    };
+    for (const Case& each : cases) {
+        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
+        for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
+        std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint);
+        slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
+        EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
     }
 }

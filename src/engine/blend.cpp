@@ -220,28 +220,12 @@ void BlendSampledInside(const Texels& texels, Walk walk, int pixels, std::uint8_
 }
 #endif
 
-}  // namespace
-
-void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
-                 SDL_Color tint) {
-    const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect area{at.x, at.y, from.w, from.h};
-    if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
-    // The part of the source that lands there, which must lie inside it.
-    const int left = from.x + area.x - at.x, top = from.y + area.y - at.y;
-    if (left < 0 || top < 0 || left + area.w > source.w || top + area.h > source.h) return;
-    const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
-    auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
-    for (int row = 0; row < area.h; ++row) {
-        BlendRow(source_bytes + (top + row) * source.pitch + 4 * left,
-                 target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w, tint);
-    }
-}
-
-void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
-    // Blending what is wholly clear leaves every pixel as it is.
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || tint.a == 0) return;
+/// Walks the rows of the target that the part `from` of `source`, scaled to `to` and turned about its centre, covers
+/// inside `clip`, and calls `sample(texels, walk, first, inside, end, row)` for each: from `first` up to `end` pixels
+/// of the row are sampled, and from `inside.first` to `inside.end` all four source pixels about each place lie inside.
+void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+                      SDL_Surface& target, const SDL_Rect& clip, const auto& sample) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
     const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
@@ -269,12 +253,6 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
                         source.pitch, from.w - 1, from.h - 1};
     const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
                        inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
-#if defined(__SSE2__)
-    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    const auto blend_inside = white ? BlendSampledInside<true> : BlendSampledInside<false>;
-#else
-    const auto blend_inside = BlendSampled;
-#endif
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     for (int y = area.y; y < area.y + area.h; ++y) {
         const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
@@ -287,14 +265,66 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
         Run inside = Both(sampled, Both(Within(start.x, step_x, 0, inside_right, area.w),
                                         Within(start.y, step_y, 0, inside_bottom, area.w)));
         if (inside.first == inside.end) inside = {sampled.end, sampled.end};
-        std::uint8_t* row = target_bytes + y * target.pitch + 4 * area.x;
-        const auto blend = [&](int first, int end, auto how) {
-            Walk walk = start;
-            walk.Step(first);
-            how(texels, walk, end - first, row + 4 * first, tint);
-        };
-        blend(sampled.first, inside.first, BlendSampled);
-        blend(inside.first, inside.end, blend_inside);
-        blend(inside.end, sampled.end, BlendSampled);
+        sample(texels, start, sampled, inside, target_bytes + y * target.pitch + 4 * area.x);
     }
+}
+
+}  // namespace
+
+void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
+                 SDL_Color tint) {
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect area{at.x, at.y, from.w, from.h};
+    if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
+    // The part of the source that lands there, which must lie inside it.
+    const int left = from.x + area.x - at.x, top = from.y + area.y - at.y;
+    if (left < 0 || top < 0 || left + area.w > source.w || top + area.h > source.h) return;
+    const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
+    auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
+    for (int row = 0; row < area.h; ++row) {
+        BlendRow(source_bytes + (top + row) * source.pitch + 4 * left,
+                 target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w, tint);
+    }
+}
+
+void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+    // Blending what is wholly clear leaves every pixel as it is.
+    if (tint.a == 0) return;
+#if defined(__SSE2__)
+    const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    const auto blend_inside = white ? BlendSampledInside<true> : BlendSampledInside<false>;
+#else
+    const auto blend_inside = BlendSampled;
+#endif
+    ForEachTurnedRow(source, from, to, degrees, flip, target, clip,
+                     [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
+                         const auto blend = [&](int first, int end, auto how) {
+                             Walk walk = start;
+                             walk.Step(first);
+                             how(texels, walk, end - first, row + 4 * first, tint);
+                         };
+                         blend(sampled.first, inside.first, BlendSampled);
+                         blend(inside.first, inside.end, blend_inside);
+                         blend(inside.end, sampled.end, BlendSampled);
+                     });
+}
+
+void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+              SDL_Surface& target) {
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    ForEachTurnedRow(source, from, to, degrees, flip, target, whole,
+                     [](const Texels& texels, Walk walk, Run sampled, Run, std::uint8_t* row) {
+                         walk.Step(sampled.first);
+                         auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+                         for (int done = sampled.first; done < sampled.end; ++done, walk.Step(1)) {
+                             const auto left = static_cast<int>(walk.x >> 16), top = static_cast<int>(walk.y >> 16);
+                             const auto right_share = static_cast<std::uint32_t>((walk.x >> 8) & 255);
+                             const auto lower_share = static_cast<std::uint32_t>((walk.y >> 8) & 255);
+                             pixels[done] =
+                                 Between(Between(texels.At(left, top), texels.At(left + 1, top), right_share),
+                                         Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share),
+                                         lower_share);
+                         }
+                     });
 }

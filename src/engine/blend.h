@@ -13,3 +13,8 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
 /// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint);
+
+/// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
+/// copy that is blended later. Pixels that the turned picture does not reach are left as they are.
+void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+              SDL_Surface& target);

@@ -704,8 +704,8 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
     return manner;
 }
 
-/// Draws the picture as SDL would draw it at that size or angle, into a texture of its own, or into memory where the
-/// renderer draws on a surface of its own.
+/// Draws the picture as SDL would draw it at that size or angle, into a texture of its own; or, where the renderer
+/// draws on a surface of its own, into memory, and turned as the renderer turns what it does not keep.
 Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_t key, SDL_Rect from,
                                             const Landing& landing, float degrees) {
     const SDL_Rect extent =
@@ -716,6 +716,15 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || SDL_SoftStretchLinear(texture.pixels.get(), &from, pixels.get(), nullptr) != 0) return {};
         return {{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
+    }
+    if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
+        // Turned as the renderer turns what it does not keep, after SDL's scaling.
+        const Pixels scaled = InMemory(key, texture, from, {landing.to.w, landing.to.h});
+        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels || !scaled.surface) return {};
+        const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
+        TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels);
+        return {{}, std::move(pixels), size};
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};

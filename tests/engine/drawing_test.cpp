@@ -358,7 +358,7 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 
 }  // namespace
 
-TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayDoesToTheLastBit) {
+TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayAndACopyTurnedFirstDoToTheLastBit) {
     constexpr int kSide = 64, kTargetWidth = 96, kTargetHeight = 80;
     const auto surface = [](int width, int height) {
         return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -401,10 +401,17 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayDoesToTheLastBit) {
     };
     for (const Case& each : cases) {
         const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
+        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
         for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
         std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
         BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint);
         slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
         EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+
+        // Turned into a clear copy first, and that blended later, as a copy kept turned is.
+        TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned);
+        BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
+        EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
     }
 }

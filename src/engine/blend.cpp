@@ -39,32 +39,36 @@ std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share)
     return red_blue | alpha_green;
 }
 
-/// BlendPixel along a row, two pixels at a time where the processor can.
+/// BlendPixel along a row, four pixels at a time where the processor can.
 void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_Color tint) {
     int done = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
     const __m128i full = _mm_set1_epi16(255);
     const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255);
     const __m128i opacities = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
     const __m128i tint_opacity = _mm_set1_epi16(tint.a);
-    const auto div255 = [&](__m128i value) {
-        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(value, one), _mm_srli_epi16(value, 8)), 8);
-    };
-    for (; done + 2 <= pixels; done += 2) {
-        // Two pixels, a channel in each 16-bit lane.
-        const __m128i own =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(source + 4 * done)), zero);
-        const __m128i under =
-            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + 4 * done)), zero);
+    // value / 255 rounded down is value × 0x8081 / 2^23 rounded down, for every value below 2^16 - 1.
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    const auto div255 = [&](__m128i value) { return _mm_srli_epi16(_mm_mulhi_epu16(value, by255), 7); };
+    // Two pixels, a channel in each 16-bit lane.
+    const auto blend_two = [&](__m128i own, __m128i under) {
         const __m128i own_opacity =
             _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i opacity = div255(_mm_mullo_epi16(own_opacity, tint_opacity));
         const __m128i weighed = div255(_mm_mullo_epi16(div255(_mm_mullo_epi16(own, tints)), opacity));
         const __m128i over = _mm_or_si128(_mm_andnot_si128(opacities, weighed), _mm_and_si128(opacities, opacity));
-        const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 4 * done), _mm_packus_epi16(blended, zero));
+        return _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
+    };
+    for (; done + 4 <= pixels; done += 4) {
+        const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * done));
+        // Blending a clear pixel leaves the one under it as it is, whatever the tint.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(own, 24), zero)) == 0xFFFF) continue;
+        auto* place = reinterpret_cast<__m128i*>(target + 4 * done);
+        const __m128i under = _mm_loadu_si128(place);
+        _mm_storeu_si128(place,
+                         _mm_packus_epi16(blend_two(_mm_unpacklo_epi8(own, zero), _mm_unpacklo_epi8(under, zero)),
+                                          blend_two(_mm_unpackhi_epi8(own, zero), _mm_unpackhi_epi8(under, zero))));
     }
 #endif
     for (; done < pixels; ++done) BlendPixel(source + 4 * done, target + 4 * done, tint);

@@ -622,7 +622,7 @@ void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, co
             to.w = static_cast<int>(kept->size.x);
             to.h = static_cast<int>(kept->size.y);
             const SDL_Rect whole{0, 0, to.w, to.h};
-            return InEachVisibleBand(
+            return InEachPart(
                 [&] { Blit(*kept, 0, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to)); });
         }
     }
@@ -779,7 +779,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
-            return InEachVisibleBand([&] {
+            return InEachPart([&] {
                 const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
                 BlendTurned(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform), *surface_,
                             clip, tinted);
@@ -793,7 +793,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     if (surface_ && ScaledApart(from, to, transform.degrees, FlipOf(transform), item_clip_) && key != 0) {
         if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, false); pixels.surface) {
             const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, from, {0, 0, to.w, to.h});
-            return InEachVisibleBand([&] {
+            return InEachPart([&] {
                 BlitPixels(*pixels.surface, pixels.part, {to.x, to.y + top_}, tint, texture.IsOpaque(), opaque);
             });
         }
@@ -812,13 +812,13 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
             (texture.IsOpaque() || (one_to_one && !has_graphics_card_ && ShowsOnlyOpaque(texture, from, to)));
         Blit(texture, key, &from, place, transform.degrees, FlipOf(transform), tint, solid);
     };
-    if (sparing) return InEachVisibleBand(draw);
+    if (sparing) return InEachPart(draw);
     if (parts_.empty()) return;
     UseClip(item_clip_);
     draw();
 }
 
-void Renderer::InEachVisibleBand(const auto& draw) {
+void Renderer::InEachPart(const auto& draw) {
     for (const SDL_Rect& part : parts_) {
         const SDL_Rect clip = Intersection(item_clip_, part);
         if (SDL_RectEmpty(&clip)) continue;

@@ -18,8 +18,9 @@
 ///
 /// It draws sparingly: what opaque pictures in front hide is left out. Without a graphics card, SDL scales and turns
 /// a picture anew at every draw; there a picture that is wanted at the same size, or turned to the same angle, in two
-/// frames running is kept scaled or turned in the picture cache, and from then on only copied. On a surface that keeps
-/// its pixels from frame to frame, only what changed since the frame before is drawn again.
+/// frames running is kept scaled or turned among the copies, and from then on only copied. On a surface that keeps its
+/// pixels from frame to frame, the renderer keeps the pictures' pixels in memory, turns and blends most copies itself,
+/// and draws again only what changed since the frame before.
 class Renderer {
 public:
     /// `kPlain` draws every item in full as it comes, to compare and to measure the sparing way against.
@@ -119,19 +120,19 @@ private:
     void Clear();
     Texture MakeTransformed(const Texture& texture, std::uint64_t key, SDL_Rect from, const Landing& landing,
                             float degrees);
-    /// `key` names the texture's pixels in memory, where it has a copy there, or is 0.
+    /// `key` names the texture's pixels, or is 0 for a glyph, which is always copied one to one.
     void CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                      std::uint64_t key = 0);
     /// Calls `draw` once for each part of the item that may show and must be drawn, with the clip cut to it.
-    void InEachVisibleBand(const auto& draw);
+    void InEachPart(const auto& draw);
     /// Pixels in memory, and the part of them meant.
     struct Pixels {
         SDL_Surface* surface = nullptr;
         SDL_Rect part{};
     };
-    /// The part `from` of the texture, scaled to `size`, in memory. The texture's own pixels are kept in the picture
-    /// cache, and so may be a scaled copy that was wanted in the frame before too; another lasts until the next is
-    /// made.
+    /// The part `from` of the texture's pixels in memory, scaled to `size` as SDL scales; none where it has no pixels
+    /// there. A scaled copy that was wanted in the frame before too may be kept among the copies; another lasts until
+    /// the next is made.
     Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size, bool may_keep = true);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
@@ -150,6 +151,7 @@ private:
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
+    /// The last copy scaled in memory that was not kept.
     SdlSurface scaled_once_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;

@@ -259,10 +259,12 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
                        inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
-        const Walk start{std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
-                         std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
-                         step_y};
+        // Walked from the row's first pixel under the picture whatever the clip, so that the clip changes no pixel.
+        const double dx = bounds.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
+        Walk start{std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
+                   std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
+                   step_y};
+        start.Step(area.x - bounds.x);
         const Run sampled = Both(Within(start.x, step_x, lowest, right_end, area.w),
                                  Within(start.y, step_y, lowest, bottom_end, area.w));
         if (sampled.first == sampled.end) continue;

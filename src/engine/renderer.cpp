@@ -355,6 +355,7 @@ void Renderer::Clear() {
     }
     parts_.clear();
     changes_.Within({0, 0, Screen::width, Screen::height}, parts_);
+    SDL_RenderFlush(Target());
     const Uint32 surround = SDL_MapRGBA(surface_->format, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_SetClipRect(surface_, nullptr);
     for (SDL_Rect part : parts_) {
@@ -781,6 +782,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
             const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
             return InEachPart([&] {
                 const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
+                SDL_RenderFlush(Target());
                 BlendTurned(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform), *surface_,
                             clip, tinted);
             });
@@ -861,6 +863,8 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
 /// opaque part of a large copy is only copied: SDL's blending would copy those pixels too, one at a time.
 void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
                           const SDL_Rect& opaque_part) {
+    // SDL may hold back what it was given to draw until it must; that must land first.
+    SDL_RenderFlush(Target());
     const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
     const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {

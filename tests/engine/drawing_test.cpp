@@ -280,7 +280,8 @@ TEST(BlendTinted, SumsAsSdlDoesToTheLastBit) {
 
 namespace {
 
-/// BlendTurned as it was first written, a pixel at a time, for the quicker one to match to the last bit.
+/// BlendTurned as it was first written, a pixel at a time and each row walked from the picture's left edge, for the
+/// quicker one to match to the last bit.
 namespace slow {
 
 std::uint32_t Div255(std::uint32_t value) {
@@ -336,9 +337,11 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
                            std::clamp(x, 0, from.w - 1)];
     };
     for (int y = area.y; y < area.y + area.h; ++y) {
-        const double dx = area.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
+        const double dx = bounds.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
         std::int64_t source_x = std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit);
         std::int64_t source_y = std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit);
+        source_x += step_x * (area.x - bounds.x);
+        source_y += step_y * (area.x - bounds.x);
         for (int x = area.x; x < area.x + area.w; ++x, source_x += step_x, source_y += step_y) {
             std::uint32_t sampled = 0;
             if (source_x >= lowest && source_y >= lowest && source_x <= right_end && source_y <= bottom_end) {
@@ -358,7 +361,7 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 
 }  // namespace
 
-TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayAndACopyTurnedFirstDoToTheLastBit) {
+TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoToTheLastBit) {
     constexpr int kSide = 64, kTargetWidth = 96, kTargetHeight = 80;
     const auto surface = [](int width, int height) {
         return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -408,6 +411,18 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayAndACopyTurnedFirstDoToTheLastBit)
         BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint);
         slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
         EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+
+        // Drawn in two parts, each under its own clip, as where only what changed is drawn.
+        const SdlSurface halves = surface(kTargetWidth, kTargetHeight);
+        std::memcpy(halves->pixels, later->pixels, kTargetWidth * kTargetHeight * 4);
+        for (const SDL_Rect& half :
+             {SDL_Rect{0, 0, 37, kTargetHeight}, SDL_Rect{37, 0, kTargetWidth - 37, kTargetHeight}}) {
+            SDL_Rect clip{};
+            if (SDL_IntersectRect(&each.clip, &half, &clip)) {
+                BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *halves, clip, each.tint);
+            }
+        }
+        EXPECT_EQ(std::memcmp(ours->pixels, halves->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
 
         // Turned into a clear copy first, and that blended later, as a copy kept turned is.
         TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned);

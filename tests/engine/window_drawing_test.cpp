@@ -33,38 +33,69 @@ TEST(Window, KnowsTheOpenGlDriversThatRasteriseOnTheProcessor) {
     for (const auto& [name, on_processor] : cases) EXPECT_EQ(RasterisesOnProcessor(name), on_processor) << name;
 }
 
-TEST(Window, DrawsInSoftwareWhatTheShotsShow) {
-    Log::Redirect([](std::string_view) {});
-    const TemporaryFolder data_folder;
-    Player::Options options{.data_folder = data_folder.Path(), .width = 540, .height = 960};
-    InstallSaves("late", options);
-    Player player(options);
-    player.Start();
-    while (player.Sees("닫기")) player.Press("닫기");
-    // All ten characters swing and banknotes pour, with turned, scaled, tinted and fading pictures and texts.
-    ingameUI::Instance->fevergauge = 0;
-    player.Down(0, kScreen.Centre());
-    player.Wait(3);
+class WindowDrawingTest : public testing::Test {
+protected:
+    WindowDrawingTest() : player(Prepare()) {
+        player.Start();
+        while (player.Sees("닫기")) player.Press("닫기");
+        // All ten characters swing and banknotes pour, with turned, scaled, tinted and fading pictures and texts.
+        ingameUI::Instance->fevergauge = 0;
+        player.Down(0, kScreen.Centre());
+        player.Wait(3);
+    }
 
+    Player::Options Prepare() {
+        Log::Redirect([](std::string_view) {});
+        Player::Options options{.data_folder = data_folder.Path(), .width = 540, .height = 960};
+        InstallSaves("late", options);
+        return options;
+    }
+
+    /// Three frames drawn by `window` on `surface` must be the shots to the pixel.
+    void ExpectTheShots(Renderer& window, SDL_Surface& surface) {
+        Canvas canvas;
+        for (int frame = 0; frame < 3; ++frame) {
+            const DrawList list = Stage::Snapshot();
+            window.Draw(list, 0, &surface);
+            SDL_RenderFlush(window.Target());
+            const Image shown = ImageOf(surface);
+            const Image shot = canvas.Draw(list);
+            ASSERT_EQ(shown.Memory().size(), shot.Memory().size());
+            int differing = 0;
+            for (std::size_t i = 0; i < shot.Memory().size(); ++i) {
+                const Pixel a = shown.Memory()[i], b = shot.Memory()[i];
+                differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+            }
+            EXPECT_EQ(differing, 0) << "frame " << frame;
+            player.Frame();
+        }
+    }
+
+    TemporaryFolder data_folder;
+    Player player;
+};
+
+TEST_F(WindowDrawingTest, DrawsInSoftwareWhatTheShotsShow) {
     // The surface that an X display gives a window.
     const SdlSurface surface(
         SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGB888));
     Renderer window(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())));
-    Canvas canvas;
-    for (int frame = 0; frame < 3; ++frame) {
-        const DrawList list = Stage::Snapshot();
-        window.Draw(list, 0, surface.get());
-        const Image shown = ImageOf(*surface);
-        const Image shot = canvas.Draw(list);
-        ASSERT_EQ(shown.Memory().size(), shot.Memory().size());
-        int differing = 0;
-        for (std::size_t i = 0; i < shot.Memory().size(); ++i) {
-            const Pixel a = shown.Memory()[i], b = shot.Memory()[i];
-            differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
-        }
-        EXPECT_EQ(differing, 0) << "frame " << frame;
-        player.Frame();
+    ExpectTheShots(window, *surface);
+}
+
+TEST_F(WindowDrawingTest, ASoftwareRendererThatHoldsItsDrawingBackDrawsInOrder) {
+    // With no OpenGL at all, SDL picks its software renderer for the window itself, and then queues what it is given.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    {
+        const SdlWindow shown(SDL_CreateWindow("", 0, 0, Screen::width, Screen::height, SDL_WINDOW_HIDDEN));
+        ASSERT_TRUE(shown) << SDL_GetError();
+        Renderer window(SdlRenderer(SDL_CreateRenderer(shown.get(), -1, 0)));
+        SDL_Surface* surface = SDL_GetWindowSurface(shown.get());
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        ExpectTheShots(window, *surface);
     }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -141,6 +141,29 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingItAll) {
     }
 }
 
+TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
+    int paints = 0;
+    const Picture breathing({300, 300}, [&] {
+        ++paints;
+        return Image(300, 300);
+    });
+    // Pictures shown once, more than the caches hold, which must give way first; the last as the copy is kept.
+    std::vector<Picture> once;
+    for (int i = 0; i < 9; ++i) once.emplace_back(Image(1500, 1500));
+    Canvas canvas;
+    for (int frame = 0; frame < 4; ++frame) {
+        DrawList list;
+        if (frame == 0) {
+            for (int i = 0; i < 8; ++i) list.emplace_back(once[static_cast<std::size_t>(i)], Rect{0, 0, 1500, 1500});
+        }
+        if (frame == 2) list.emplace_back(once.back(), Rect{0, 0, 1500, 1500});
+        // Kept at the first size from the third frame on, and then shown at another.
+        list.emplace_back(breathing, frame < 3 ? Rect{100, 100, 290, 290} : Rect{100, 100, 310, 310});
+        canvas.Paint(list);
+    }
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(TextLayout, WrapsBetweenWordsThenShrinksThenClips) {
     const TextStyle style{.size = 20};
     const TextLayout wrapped = LayOutText("가나 다라마", style, {0, 0, 80, 100});

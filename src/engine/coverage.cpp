@@ -24,12 +24,6 @@ void Coverage::Cover(const SDL_Rect& rect) {
     }
 }
 
-SDL_Rect Coverage::Bands::Bounds() const {
-    SDL_Rect around = count > 0 ? rects[0] : SDL_Rect{};
-    for (int band = 1; band < count; ++band) SDL_UnionRect(&around, &rects[static_cast<std::size_t>(band)], &around);
-    return around;
-}
-
 Coverage::Bands Coverage::Uncovered(const SDL_Rect& rect) const {
     Bands bands;
     SDL_Rect within{};

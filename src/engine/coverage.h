@@ -21,9 +21,6 @@ public:
     struct Bands {
         std::array<SDL_Rect, 4> rects{};
         int count = 0;
-
-        /// The rectangle around them all.
-        SDL_Rect Bounds() const;
     };
 
     /// The bands of `rect` that are not covered, cut to `rect`; none when every block under it is covered.

@@ -35,6 +35,10 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
+SDL_Color ToBytes(Color color) {
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
 /// Edges are rounded rather than sizes, so that rectangles that touch leave no seam.
 SDL_Rect ToPixels(Rect rect) {
     const auto round = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
@@ -351,11 +355,11 @@ void Renderer::Clear() {
     SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     if (!surface_ || changes_.All()) {
         SDL_RenderClear(Target());
+        if (surface_) SDL_RenderFlush(Target());
         return;
     }
     parts_.clear();
     changes_.Within({0, 0, Screen::width, Screen::height}, parts_);
-    SDL_RenderFlush(Target());
     const Uint32 surround = SDL_MapRGBA(surface_->format, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_SetClipRect(surface_, nullptr);
     for (SDL_Rect part : parts_) {
@@ -779,12 +783,9 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         // Scaled by SDL first, as SDL itself would before it turns it.
         if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
-            const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
             return InEachPart([&] {
-                const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
-                SDL_RenderFlush(Target());
                 BlendTurned(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform), *surface_,
-                            clip, tinted);
+                            SurfaceClip(), ToBytes(tint));
             });
         }
     }
@@ -863,10 +864,8 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
 /// opaque part of a large copy is only copied: SDL's blending would copy those pixels too, one at a time.
 void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
                           const SDL_Rect& opaque_part) {
-    // SDL may hold back what it was given to draw until it must; that must land first.
-    SDL_RenderFlush(Target());
-    const SDL_Rect clip{clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
-    const SDL_Color tinted{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    const SDL_Rect clip = SurfaceClip();
+    const SDL_Color tinted = ToBytes(tint);
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
         return BlendTinted(pixels, part, *surface_, corner, clip, tinted);
     }
@@ -910,4 +909,11 @@ void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* f
     if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(Target(), handle, from, &place, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    // SDL may hold back what it is given until it must draw; on a surface that the renderer also draws on itself, it
+    // must land before what comes next.
+    if (surface_) SDL_RenderFlush(Target());
+}
+
+SDL_Rect Renderer::SurfaceClip() const {
+    return {clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
 }

@@ -138,6 +138,8 @@ private:
     /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
                     const SDL_Rect& opaque);
+    /// The clip in use, in pixels of the surface.
+    SDL_Rect SurfaceClip() const;
     void Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place, double degrees,
               int flip, Color tint, bool solid);
 

@@ -125,16 +125,20 @@ struct Texels {
     }
 };
 
-/// Samples the source smoothly at each pixel of a run, from the four pixels about the place, and blends it onto
-/// `target` as BlendPixel blends; at the edge the nearest pixels inside stand in for those outside.
+/// The source sampled smoothly at the walk's place, from the four pixels about it; at the edge the nearest pixels
+/// inside stand in for those outside.
+std::uint32_t Sampled(const Texels& texels, const Walk& walk) {
+    const auto left = static_cast<int>(walk.x >> 16), top = static_cast<int>(walk.y >> 16);
+    const auto right_share = static_cast<std::uint32_t>((walk.x >> 8) & 255);
+    const auto lower_share = static_cast<std::uint32_t>((walk.y >> 8) & 255);
+    return Between(Between(texels.At(left, top), texels.At(left + 1, top), right_share),
+                   Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share), lower_share);
+}
+
+/// Samples the source at each pixel of a run and blends it onto `target` as BlendPixel blends.
 void BlendSampled(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
     for (int done = 0; done < pixels; ++done, walk.Step(1)) {
-        const auto left = static_cast<int>(walk.x >> 16), top = static_cast<int>(walk.y >> 16);
-        const auto right_share = static_cast<std::uint32_t>((walk.x >> 8) & 255);
-        const auto lower_share = static_cast<std::uint32_t>((walk.y >> 8) & 255);
-        const std::uint32_t sampled =
-            Between(Between(texels.At(left, top), texels.At(left + 1, top), right_share),
-                    Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share), lower_share);
+        const std::uint32_t sampled = Sampled(texels, walk);
         BlendPixel(reinterpret_cast<const std::uint8_t*>(&sampled), target + 4 * done, tint);
     }
 }
@@ -324,13 +328,7 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
                          walk.Step(sampled.first);
                          auto* pixels = reinterpret_cast<std::uint32_t*>(row);
                          for (int done = sampled.first; done < sampled.end; ++done, walk.Step(1)) {
-                             const auto left = static_cast<int>(walk.x >> 16), top = static_cast<int>(walk.y >> 16);
-                             const auto right_share = static_cast<std::uint32_t>((walk.x >> 8) & 255);
-                             const auto lower_share = static_cast<std::uint32_t>((walk.y >> 8) & 255);
-                             pixels[done] =
-                                 Between(Between(texels.At(left, top), texels.At(left + 1, top), right_share),
-                                         Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share),
-                                         lower_share);
+                             pixels[done] = Sampled(texels, walk);
                          }
                      });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #if defined(__SSE2__)
@@ -29,6 +30,59 @@ void BlendPixel(const std::uint8_t* source, std::uint8_t* target, SDL_Color tint
     target[2] = static_cast<std::uint8_t>(Div255(Div255(source[2] * unsigned{tint.r}) * unsigned{opacity}) +
                                           Div255(clear * unsigned{target[2]}));
     target[3] = static_cast<std::uint8_t>(opacity + Div255(clear * unsigned{target[3]}));
+}
+
+/// As SDL blends a pixel onto another where it is neither tinted nor faded: an opaque pixel is copied and a clear one
+/// leaves the other as it is; the rest are weighed by their opacity / 256, and the opacity itself by 255 / 256.
+void BlendUntintedPixel(const std::uint8_t* source, std::uint8_t* target) {
+    const unsigned opacity = source[3];
+    if (opacity == 0) return;
+    if (opacity == 255) {
+        std::memcpy(target, source, 4);
+        return;
+    }
+    const unsigned clear = 255 - opacity;
+    for (int channel = 0; channel < 3; ++channel) {
+        target[channel] = static_cast<std::uint8_t>((source[channel] * opacity >> 8) + (target[channel] * clear >> 8));
+    }
+    target[3] = static_cast<std::uint8_t>((opacity * 255 >> 8) + (target[3] * clear >> 8));
+}
+
+/// BlendUntintedPixel along a row, four pixels at a time where the processor can.
+void BlendUntintedRow(const std::uint8_t* source, std::uint8_t* target, int pixels) {
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i opaque = _mm_set1_epi32(255);
+    const __m128i opacity_lanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    // Two pixels, a channel in each 16-bit lane.
+    const auto blend_two = [&](__m128i own, __m128i under) {
+        const __m128i opacity =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i over = _mm_srli_epi16(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)), 8);
+        return _mm_add_epi16(over, _mm_srli_epi16(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under), 8));
+    };
+    for (; done + 4 <= pixels; done += 4) {
+        const __m128i own = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + 4 * done));
+        const __m128i opacity = _mm_srli_epi32(own, 24);
+        const __m128i clear = _mm_cmpeq_epi32(opacity, zero);
+        if (_mm_movemask_epi8(clear) == 0xFFFF) continue;
+        auto* place = reinterpret_cast<__m128i*>(target + 4 * done);
+        const __m128i solid = _mm_cmpeq_epi32(opacity, opaque);
+        if (_mm_movemask_epi8(solid) == 0xFFFF) {
+            _mm_storeu_si128(place, own);
+            continue;
+        }
+        const __m128i under = _mm_loadu_si128(place);
+        const __m128i blended =
+            _mm_packus_epi16(blend_two(_mm_unpacklo_epi8(own, zero), _mm_unpacklo_epi8(under, zero)),
+                             blend_two(_mm_unpackhi_epi8(own, zero), _mm_unpackhi_epi8(under, zero)));
+        const __m128i copied = _mm_or_si128(_mm_and_si128(solid, own), _mm_andnot_si128(solid, blended));
+        _mm_storeu_si128(place, _mm_or_si128(_mm_and_si128(clear, under), _mm_andnot_si128(clear, copied)));
+    }
+#endif
+    for (; done < pixels; ++done) BlendUntintedPixel(source + 4 * done, target + 4 * done);
 }
 
 /// The share `share` / 256 of the way from one pixel to another, all four channels at once, rounded down.
@@ -279,10 +333,10 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
     }
 }
 
-}  // namespace
-
-void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
-                 SDL_Color tint) {
+/// Calls `blend(own, under, pixels)` for each row of the part `from` of `source` that lands on `target` inside `clip`
+/// with its corner at `at`.
+void ForEachRowBlended(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at,
+                       const SDL_Rect& clip, const auto& blend) {
     const SDL_Rect whole{0, 0, target.w, target.h};
     SDL_Rect area{at.x, at.y, from.w, from.h};
     if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
@@ -292,9 +346,22 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
     const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     for (int row = 0; row < area.h; ++row) {
-        BlendRow(source_bytes + (top + row) * source.pitch + 4 * left,
-                 target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w, tint);
+        blend(source_bytes + (top + row) * source.pitch + 4 * left,
+              target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w);
     }
+}
+
+}  // namespace
+
+void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
+                 SDL_Color tint) {
+    ForEachRowBlended(source, from, target, at, clip, [&](const std::uint8_t* own, std::uint8_t* under, int pixels) {
+        BlendRow(own, under, pixels, tint);
+    });
+}
+
+void BlendUntinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {
+    ForEachRowBlended(source, from, target, at, clip, BlendUntintedRow);
 }
 
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,

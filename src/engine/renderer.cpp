@@ -860,8 +860,8 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
     return Contains(texture.opaque, {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h});
 }
 
-/// What SDL's software renderer does to copy one to one, but a tinted copy is blended by a quicker hand, and the
-/// opaque part of a large copy is only copied: SDL's blending would copy those pixels too, one at a time.
+/// What SDL's software renderer does to copy one to one, but blended by a quicker hand with SDL's sums, and the opaque
+/// part of a large copy only copied: blending would copy those pixels too, a few at a time.
 void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
                           const SDL_Rect& opaque_part) {
     const SDL_Rect clip = SurfaceClip();
@@ -870,6 +870,7 @@ void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point c
         return BlendTinted(pixels, part, *surface_, corner, clip, tinted);
     }
     const auto copy = [&](const SDL_Rect& within, SDL_BlendMode mode) {
+        if (mode == SDL_BLENDMODE_BLEND) return BlendUntinted(pixels, part, *surface_, corner, within);
         SDL_Rect to{corner.x, corner.y, part.w, part.h};
         SDL_SetClipRect(surface_, &within);
         SDL_SetSurfaceBlendMode(&pixels, mode);

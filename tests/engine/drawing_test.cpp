@@ -301,6 +301,31 @@ TEST(BlendTinted, SumsAsSdlDoesToTheLastBit) {
     }
 }
 
+TEST(BlendUntinted, SumsAsSdlDoesToTheLastBit) {
+    const auto surface = [] {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    std::mt19937 random(11);
+    const SdlSurface source = surface(), ours = surface(), theirs = surface();
+    for (int i = 0; i < 64 * 48; ++i) {
+        // Runs of clear, opaque and partly clear pixels, which the quick way takes apart, across groups of four.
+        const Uint32 colour = random() & 0xFFFFFF, kind = static_cast<Uint32>(i / 5 % 4);
+        const Uint32 opacity = kind == 0 ? 0 : kind == 1 ? 255 : random() & 255;
+        static_cast<Uint32*>(source->pixels)[i] = opacity << 24 | colour;
+        static_cast<Uint32*>(ours->pixels)[i] = random();
+    }
+    SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);
+    const SDL_Rect clip{3, 2, 57, 43};
+    BlendUntinted(*source, {4, 6, 53, 39}, *ours, {-2, 5}, clip);
+
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetClipRect(theirs.get(), &clip);
+    SDL_Rect from{4, 6, 53, 39}, to{-2, 5, 53, 39};
+    SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
+    EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0);
+}
+
 namespace {
 
 /// BlendTurned as it was first written, a pixel at a time and each row walked from the picture's left edge, for the

@@ -364,6 +364,22 @@ void BlendUntinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& targe
     ForEachRowBlended(source, from, target, at, clip, BlendUntintedRow);
 }
 
+void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {
+    if (target.format->Amask != 0) {
+        return ForEachRowBlended(source, from, target, at, clip,
+                                 [](const std::uint8_t* own, std::uint8_t* under, int pixels) {
+                                     std::memcpy(under, own, 4 * static_cast<std::size_t>(pixels));
+                                 });
+    }
+    // Where the target has no opacity, SDL leaves its byte clear.
+    const std::uint32_t colour = ~source.format->Amask;
+    ForEachRowBlended(source, from, target, at, clip, [&](const std::uint8_t* own, std::uint8_t* under, int pixels) {
+        const auto* from_pixels = reinterpret_cast<const std::uint32_t*>(own);
+        auto* to_pixels = reinterpret_cast<std::uint32_t*>(under);
+        for (int i = 0; i < pixels; ++i) to_pixels[i] = from_pixels[i] & colour;
+    });
+}
+
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
     // Blending what is wholly clear leaves every pixel as it is.

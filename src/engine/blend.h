@@ -12,6 +12,10 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
 /// those are not a tinted blend's. Both to the last bit.
 void BlendUntinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip);
 
+/// Copies as SDL copies what it neither blends nor tints, onto a target in ARGB8888 or in the same order with no
+/// opacity.
+void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip);
+
 /// Draws the part `from` of `source` scaled to the upright box `to` and turned about its centre by `degrees`
 /// clockwise, mirrored first as `flip` says (SDL's flags), onto `target` inside `clip`, sampled smoothly and blended as
 /// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.

@@ -298,7 +298,10 @@ Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer
 }
 
 void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
-    surface_ = way_ == Way::kSparing && !has_graphics_card_ ? surface : nullptr;
+    // Its own blending and copying takes 32-bit pixels in one order, with or without opacity.
+    const bool own_pixels = surface && (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                        surface->format->format == SDL_PIXELFORMAT_RGB888);
+    surface_ = way_ == Way::kSparing && !has_graphics_card_ && own_pixels ? surface : nullptr;
     const SDL_Rect viewport{0, top, Screen::width, Screen::height};
     top_ = top;
     SDL_RenderSetViewport(Target(), &viewport);
@@ -871,10 +874,7 @@ void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point c
     }
     const auto copy = [&](const SDL_Rect& within, SDL_BlendMode mode) {
         if (mode == SDL_BLENDMODE_BLEND) return BlendUntinted(pixels, part, *surface_, corner, within);
-        SDL_Rect to{corner.x, corner.y, part.w, part.h};
-        SDL_SetClipRect(surface_, &within);
-        SDL_SetSurfaceBlendMode(&pixels, mode);
-        SDL_BlitSurface(&pixels, &part, surface_, &to);
+        CopyPixels(pixels, part, *surface_, corner, within);
     };
     const SDL_Rect opaque = Intersection(
         clip, {corner.x + opaque_part.x - part.x, corner.y + opaque_part.y - part.y, opaque_part.w, opaque_part.h});

@@ -29,9 +29,9 @@ public:
     explicit Renderer(SdlRenderer renderer, Way way = Way::kSparing);
 
     /// Draws the Screen that many pixels below the top of the target, and fills what is around its column. A software
-    /// renderer may be given the surface that it draws on, in 32-bit pixels; the sparing way then turns and blends some
-    /// copies itself, as SDL would but sooner, and leaves alone what shows as it did in the frame before. It must be
-    /// given it at every frame or at none, and nothing else may draw on it.
+    /// renderer may be given the surface that it draws on; where its pixels are ARGB8888, or the same with no opacity,
+    /// the sparing way then turns and blends some copies itself, as SDL would but sooner, and leaves alone what shows
+    /// as it did in the frame before. It must be given it at every frame or at none, and nothing else may draw on it.
     void Draw(const DrawList& list, int top = 0, SDL_Surface* surface = nullptr);
 
     /// The next frame is drawn whole, as when the surface's pixels were lost.

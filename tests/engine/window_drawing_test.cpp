@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/canvas.h"
@@ -51,8 +52,8 @@ protected:
         return options;
     }
 
-    /// Three frames drawn by `window` on `surface` must be the shots to the pixel.
-    void ExpectTheShots(Renderer& window, SDL_Surface& surface) {
+    /// Three frames drawn by `window` on `surface` must be the shots, to the pixel or to within `shades` a channel.
+    void ExpectTheShots(Renderer& window, SDL_Surface& surface, int shades = 0) {
         Canvas canvas;
         for (int frame = 0; frame < 3; ++frame) {
             const DrawList list = Stage::Snapshot();
@@ -64,7 +65,8 @@ protected:
             int differing = 0;
             for (std::size_t i = 0; i < shot.Memory().size(); ++i) {
                 const Pixel a = shown.Memory()[i], b = shot.Memory()[i];
-                differing += a.r != b.r || a.g != b.g || a.b != b.b ? 1 : 0;
+                const auto apart = [&](std::uint8_t one, std::uint8_t other) { return std::abs(one - other) > shades; };
+                differing += apart(a.r, b.r) || apart(a.g, b.g) || apart(a.b, b.b) ? 1 : 0;
             }
             EXPECT_EQ(differing, 0) << "frame " << frame;
             player.Frame();
@@ -81,6 +83,18 @@ TEST_F(WindowDrawingTest, DrawsInSoftwareWhatTheShotsShow) {
         SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, 32, SDL_PIXELFORMAT_RGB888));
     Renderer window(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())));
     ExpectTheShots(window, *surface);
+}
+
+TEST_F(WindowDrawingTest, LeavesTheDrawingToSdlOnASurfaceWithPixelsInAnotherFormat) {
+    // Some displays give a window pixels in another order, or fewer of them; the renderer's own blending takes neither.
+    // SDL draws it all then, and rounds its sums otherwise. With fewer bits, each blend rounds again.
+    for (const auto& [format, shades] : {std::pair{SDL_PIXELFORMAT_ABGR8888, 4}, {SDL_PIXELFORMAT_RGB565, 16}}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        const SdlSurface surface(
+            SDL_CreateRGBSurfaceWithFormat(0, Screen::width, Screen::height, SDL_BITSPERPIXEL(format), format));
+        Renderer window(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())));
+        ExpectTheShots(window, *surface, shades);
+    }
 }
 
 TEST_F(WindowDrawingTest, ASoftwareRendererThatHoldsItsDrawingBackDrawsInOrder) {

@@ -374,9 +374,17 @@ void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, 
     // Where the target has no opacity, SDL leaves its byte clear.
     const std::uint32_t colour = ~source.format->Amask;
     ForEachRowBlended(source, from, target, at, clip, [&](const std::uint8_t* own, std::uint8_t* under, int pixels) {
+        int done = 0;
+#if defined(__SSE2__)
+        const __m128i colours = _mm_set1_epi32(static_cast<int>(colour));
+        for (; done + 4 <= pixels; done += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(own + 4 * done));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(under + 4 * done), _mm_and_si128(four, colours));
+        }
+#endif
         const auto* from_pixels = reinterpret_cast<const std::uint32_t*>(own);
         auto* to_pixels = reinterpret_cast<std::uint32_t*>(under);
-        for (int i = 0; i < pixels; ++i) to_pixels[i] = from_pixels[i] & colour;
+        for (; done < pixels; ++done) to_pixels[done] = from_pixels[done] & colour;
     });
 }
 

@@ -365,9 +365,14 @@ void Renderer::Clear() {
     changes_.Within({0, 0, Screen::width, Screen::height}, parts_);
     const Uint32 surround = SDL_MapRGBA(surface_->format, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
     SDL_SetClipRect(surface_, nullptr);
-    for (SDL_Rect part : parts_) {
-        part.y += top_;
-        SDL_FillRect(surface_, &part, surround);
+    // What an opaque picture covers, it covers wholly.
+    for (const SDL_Rect& part : parts_) {
+        const Coverage::Bands uncovered = coverage_.Uncovered(part);
+        for (int band = 0; band < uncovered.count; ++band) {
+            SDL_Rect rect = uncovered.rects[static_cast<std::size_t>(band)];
+            rect.y += top_;
+            SDL_FillRect(surface_, &rect, surround);
+        }
     }
 }
 
@@ -844,13 +849,20 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
     const SDL_Rect whole{0, 0, size.x, size.y};
     if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole};
-    SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!scaled || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
     if (!may_keep || !wanted_before_.contains(scaled_key)) {
         if (may_keep) wanted_.insert(scaled_key);
-        scaled_once_ = std::move(scaled);
+        // In memory that lasts, which SDL would clear first at every copy.
+        const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+        if (scaled_once_room_.size() < pixels) scaled_once_room_.resize(pixels);
+        scaled_once_.reset(SDL_CreateRGBSurfaceWithFormatFrom(scaled_once_room_.data(), size.x, size.y, 32, 4 * size.x,
+                                                              SDL_PIXELFORMAT_ARGB8888));
+        if (!scaled_once_ || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled_once_.get(), nullptr) != 0) {
+            return {};
+        }
         return {scaled_once_.get(), whole};
     }
+    SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!scaled || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
     return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
 }

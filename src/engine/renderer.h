@@ -153,8 +153,9 @@ private:
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
-    /// The last copy scaled in memory that was not kept.
+    /// The last copy scaled in memory that was not kept, and the memory that it is in.
     SdlSurface scaled_once_;
+    std::vector<std::uint32_t> scaled_once_room_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wanted_before_;

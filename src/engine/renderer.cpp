@@ -346,6 +346,10 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
         drawn_whole_ = !surface_ || whole_[i] != 0;
         item.picture ? DrawPicture(item) : DrawText(item);
     }
+    if (surface_) {
+        strokes_.Draw(*surface_);
+        scaled_once_.clear();
+    }
     pictures_.EndFrame();
     copies_.EndFrame();
     glyphs_.EndFrame();
@@ -355,23 +359,27 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
 
 /// Fills what is to be drawn anew with the colour around the Screen's column.
 void Renderer::Clear() {
-    SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    if (!surface_ || changes_.All()) {
+    const auto clear = [this] {
+        SDL_SetRenderDrawColor(Target(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
         SDL_RenderClear(Target());
-        if (surface_) SDL_RenderFlush(Target());
-        return;
+    };
+    if (!surface_) return clear();
+    if (changes_.All()) {
+        return strokes_.Then([this, clear] {
+            clear();
+            SDL_RenderFlush(Target());
+        });
     }
     parts_.clear();
     changes_.Within({0, 0, Screen::width, Screen::height}, parts_);
     const Uint32 surround = SDL_MapRGBA(surface_->format, kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    SDL_SetClipRect(surface_, nullptr);
     // What an opaque picture covers, it covers wholly.
     for (const SDL_Rect& part : parts_) {
         const Coverage::Bands uncovered = coverage_.Uncovered(part);
         for (int band = 0; band < uncovered.count; ++band) {
             SDL_Rect rect = uncovered.rects[static_cast<std::size_t>(band)];
             rect.y += top_;
-            SDL_FillRect(surface_, &rect, surround);
+            strokes_.Fill(rect, surround);
         }
     }
 }
@@ -789,11 +797,11 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // turned, straight onto the surface. A quarter turn SDL makes by moving pixels, quickly and exactly.
     if (surface_ && std::fmod(transform.degrees, 90.f) != 0 && key != 0) {
         // Scaled by SDL first, as SDL itself would before it turns it.
-        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}); pixels.surface) {
+        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, true, true); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             return InEachPart([&] {
-                BlendTurned(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform), *surface_,
-                            SurfaceClip(), ToBytes(tint));
+                strokes_.Turn(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform),
+                              SurfaceClip(), ToBytes(tint));
             });
         }
     }
@@ -802,7 +810,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // then blends that; so does the renderer, but blends only what shows.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     if (surface_ && ScaledApart(from, to, transform.degrees, FlipOf(transform), item_clip_) && key != 0) {
-        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, false); pixels.surface) {
+        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, false, true); pixels.surface) {
             const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, from, {0, 0, to.w, to.h});
             return InEachPart([&] {
                 BlitPixels(*pixels.surface, pixels.part, {to.x, to.y + top_}, tint, texture.IsOpaque(), opaque);
@@ -839,7 +847,7 @@ void Renderer::InEachPart(const auto& draw) {
 }
 
 Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size,
-                                    bool may_keep) {
+                                    bool may_keep, bool for_strokes) {
     if (!texture.pixels) return {};
     if (from.w == size.x && from.h == size.y) return {texture.pixels.get(), from};
 
@@ -851,15 +859,20 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
     if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole};
     if (!may_keep || !wanted_before_.contains(scaled_key)) {
         if (may_keep) wanted_.insert(scaled_key);
-        // In memory that lasts, which SDL would clear first at every copy.
-        const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
-        if (scaled_once_room_.size() < pixels) scaled_once_room_.resize(pixels);
-        scaled_once_.reset(SDL_CreateRGBSurfaceWithFormatFrom(scaled_once_room_.data(), size.x, size.y, 32, 4 * size.x,
-                                                              SDL_PIXELFORMAT_ARGB8888));
-        if (!scaled_once_ || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled_once_.get(), nullptr) != 0) {
+        // In memory that lasts from frame to frame, which SDL would clear first at every copy.
+        const std::size_t room = scaled_once_.size();
+        if (scaled_once_rooms_.size() == room) scaled_once_rooms_.emplace_back();
+        std::vector<std::uint32_t>& pixels = scaled_once_rooms_[room];
+        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)));
+        SdlSurface& scaled = scaled_once_.emplace_back(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels.data(), size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_ARGB8888));
+        if (!scaled) return {};
+        if (for_strokes) {
+            strokes_.Stretch(*texture.pixels, from, *scaled);
+        } else if (SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) {
             return {};
         }
-        return {scaled_once_.get(), whole};
+        return {scaled.get(), whole};
     }
     SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scaled || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
@@ -882,11 +895,11 @@ void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point c
     const SDL_Rect clip = SurfaceClip();
     const SDL_Color tinted = ToBytes(tint);
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
-        return BlendTinted(pixels, part, *surface_, corner, clip, tinted);
+        return strokes_.Tint(pixels, part, corner, clip, tinted);
     }
     const auto copy = [&](const SDL_Rect& within, SDL_BlendMode mode) {
-        if (mode == SDL_BLENDMODE_BLEND) return BlendUntinted(pixels, part, *surface_, corner, within);
-        CopyPixels(pixels, part, *surface_, corner, within);
+        if (mode == SDL_BLENDMODE_BLEND) return strokes_.Blend(pixels, part, corner, within);
+        strokes_.Copy(pixels, part, corner, within);
     };
     const SDL_Rect opaque = Intersection(
         clip, {corner.x + opaque_part.x - part.x, corner.y + opaque_part.y - part.y, opaque_part.w, opaque_part.h});
@@ -915,16 +928,24 @@ void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* f
     }
     SDL_Texture* handle = HandleOf(texture, key);
     if (!handle) return;
-    const Uint8 alpha = ToByte(tint.a);
-    SDL_SetTextureColorMod(handle, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(handle, alpha);
-    const bool copies = solid && alpha == 255;
-    if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyExF(Target(), handle, from, &place, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
-    if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
-    // SDL may hold back what it is given until it must draw; on a surface that the renderer also draws on itself, it
-    // must land before what comes next.
-    if (surface_) SDL_RenderFlush(Target());
+    const auto draw = [this, handle, part = from ? std::optional(*from) : std::nullopt, place, degrees, flip,
+                       tinted = ToBytes(tint), solid] {
+        SDL_SetTextureColorMod(handle, tinted.r, tinted.g, tinted.b);
+        SDL_SetTextureAlphaMod(handle, tinted.a);
+        const bool copies = solid && tinted.a == 255;
+        if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_NONE);
+        SDL_RenderCopyExF(Target(), handle, part ? &*part : nullptr, &place, degrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        if (copies) SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    };
+    if (!surface_) return draw();
+    // Among the renderer's own drawing, in its clip; SDL may hold back what it is given until it must draw, and here
+    // it must land before what comes next.
+    strokes_.Then([this, draw, clip = clip_in_use_] {
+        SDL_RenderSetClipRect(Target(), &clip);
+        draw();
+        SDL_RenderFlush(Target());
+    });
 }
 
 SDL_Rect Renderer::SurfaceClip() const {

@@ -12,6 +12,7 @@
 #include "engine/coverage.h"
 #include "engine/draw_list.h"
 #include "engine/sdl.h"
+#include "engine/strokes.h"
 
 /// Plays a draw list back on the Screen. For the engine's own source files only.
 /// Pictures and single glyphs become textures on first use, in bounded caches.
@@ -132,8 +133,9 @@ private:
     };
     /// The part `from` of the texture's pixels in memory, scaled to `size` as SDL scales; none where it has no pixels
     /// there. A scaled copy that was wanted in the frame before too may be kept among the copies; another lasts until
-    /// the next is made.
-    Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size, bool may_keep = true);
+    /// the frame has been drawn. One `for_strokes` may be scaled only as the strokes are drawn.
+    Pixels InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size, bool may_keep = true,
+                    bool for_strokes = false);
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
@@ -153,9 +155,11 @@ private:
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
-    /// The last copy scaled in memory that was not kept, and the memory that it is in.
-    SdlSurface scaled_once_;
-    std::vector<std::uint32_t> scaled_once_room_;
+    /// On a surface of its own, what is drawn there, which is drawn once the list has been gone through; and the copies
+    /// scaled in memory for this frame only, and the memory that they are in.
+    Strokes strokes_;
+    std::vector<SdlSurface> scaled_once_;
+    std::vector<std::vector<std::uint32_t>> scaled_once_rooms_;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wanted_before_;

@@ -12,6 +12,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/screen_rate.h"
+#include "engine/strokes.h"
 #include "engine/text_layout.h"
 #include "stage_fixture.h"
 
@@ -324,6 +325,52 @@ TEST(BlendUntinted, SumsAsSdlDoesToTheLastBit) {
     SDL_Rect from{4, 6, 53, 39}, to{-2, 5, 53, 39};
     SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
     EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0);
+}
+
+TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {
+    constexpr int kWidth = 320, kHeight = 480;
+    const auto surface = [](int width, int height) {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    std::mt19937 random(5);
+    const auto fill = [&](SDL_Surface& pixels) {
+        for (int i = 0; i < pixels.w * pixels.h; ++i) static_cast<Uint32*>(pixels.pixels)[i] = random();
+    };
+    const SdlSurface source = surface(200, 150), ours = surface(kWidth, kHeight), theirs = surface(kWidth, kHeight);
+    fill(*source);
+    fill(*ours);
+    std::memcpy(theirs->pixels, ours->pixels, kWidth * kHeight * 4);
+    const SdlSurface scaled = surface(130, 97), scaled_too = surface(130, 97);
+    const SDL_Rect whole{0, 0, kWidth, kHeight}, all{0, 0, 200, 150}, lower{0, 200, kWidth, 280};
+    const Uint32 colour = 0xFF336699;
+    // Each the last thing drawn over the one before, in its turn.
+    const auto mark = [](SDL_Surface& target) {
+        const SDL_Rect spot{140, 230, 40, 40};
+        SDL_FillRect(&target, &spot, 0x80FF0000);
+    };
+
+    // Enough to share, and all across the rows where the work is parted.
+    Strokes strokes;
+    strokes.Fill({0, 150, kWidth, 120}, colour);
+    strokes.Copy(*source, all, {10, 170}, whole);
+    strokes.Blend(*source, all, {100, 200}, lower);
+    strokes.Then([&] { mark(*ours); });
+    strokes.Tint(*source, {20, 10, 150, 120}, {50, 220}, whole, {200, 100, 50, 128});
+    strokes.Turn(*source, all, {40, 160, 250, 190}, 33.3, SDL_FLIP_HORIZONTAL, whole, {255, 255, 255, 255});
+    strokes.Stretch(*source, all, *scaled);
+    strokes.Blend(*scaled, {0, 0, 130, 97}, {150, 230}, whole);
+    strokes.Draw(*ours);
+
+    const SDL_Rect filled{0, 150, kWidth, 120};
+    SDL_FillRect(theirs.get(), &filled, colour);
+    CopyPixels(*source, all, *theirs, {10, 170}, whole);
+    BlendUntinted(*source, all, *theirs, {100, 200}, lower);
+    mark(*theirs);
+    BlendTinted(*source, {20, 10, 150, 120}, *theirs, {50, 220}, whole, {200, 100, 50, 128});
+    BlendTurned(*source, all, {40, 160, 250, 190}, 33.3, SDL_FLIP_HORIZONTAL, *theirs, whole, {255, 255, 255, 255});
+    SDL_SoftStretchLinear(source.get(), &all, scaled_too.get(), nullptr);
+    BlendUntinted(*scaled_too, {0, 0, 130, 97}, *theirs, {150, 230}, whole);
+    EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, kWidth * kHeight * 4), 0);
 }
 
 namespace {

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/halves.h"
+#include "engine/sdl.h"
+
+/// Drawing on a surface of 32-bit pixels, put off until a frame has been gone through, and then done in order in two
+/// bands of rows at once, after the copies that it is drawn from have been scaled: the surface's upper rows on the
+/// calling thread and its lower rows on another. Each pixel comes out as it would have if everything had been drawn at
+/// once, one after the other. For the engine's own source files only.
+class Strokes {
+public:
+    /// Each as blend.h tells, onto the surface that `Draw` is given; the pixels drawn from must last until then.
+    void Fill(const SDL_Rect& rect, Uint32 colour);
+    void Copy(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip);
+    void Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip);
+    void Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint);
+    void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+              const SDL_Rect& clip, SDL_Color tint);
+    /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
+    void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into);
+    /// Drawing that only `draw` can do, on the whole surface at once, in its place among the rest.
+    void Then(std::function<void()> draw);
+
+    /// Draws everything on `target`, and forgets it.
+    void Draw(SDL_Surface& target);
+
+private:
+    enum class Kind : std::uint8_t { kFill, kCopy, kBlend, kTint, kTurn, kThen };
+    struct Stroke {
+        Kind kind;
+        SDL_Surface* source = nullptr;
+        SDL_Rect from{};
+        /// The corner where a copy lands, the box that a turned one is scaled to, or what is filled.
+        SDL_Rect to{};
+        SDL_Rect clip{};
+        /// What of the surface it may touch, which tells how much there is to do in each row.
+        SDL_Rect reach{};
+        SDL_Color tint{};
+        Uint32 colour = 0;
+        double degrees = 0;
+        int flip = 0;
+    };
+
+    struct Scaling {
+        SDL_Surface* source;
+        SDL_Rect from;
+        SDL_Surface* into;
+    };
+
+    void Add(Stroke stroke);
+    /// Scales everything, shared between the two threads by the pixels made.
+    void Scale();
+    void DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end, const SDL_Rect& rows) const;
+    /// The row that parts the work of the strokes from `begin` to `end` most nearly in two.
+    int Middle(std::size_t begin, std::size_t end, int height) const;
+
+    std::vector<Scaling> scalings_;
+    /// 1 where the other thread scales it.
+    std::vector<std::uint8_t> scaled_apart_;
+    std::vector<Stroke> strokes_;
+    std::vector<std::function<void()>> others_;
+    /// By band of rows: how many pixels the strokes touch there.
+    mutable std::vector<long long> work_;
+    /// Made when first wanted.
+    std::unique_ptr<Halves> halves_;
+};

@@ -1,11 +1,14 @@
 // What rasterising a frame in software costs at 1080 × 1920, in units of one screen of pixels blended onto another.
-// An iteration is one frame, drawn into a canvas that keeps its pictures from frame to frame as a window does.
+// An iteration is one frame, drawn into a canvas that keeps its pictures from frame to frame as a window does. The
+// cost is the processor time of every thread of the process, as the renderer draws a frame on two at once; the wall
+// time is reported beside it.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <numbers>
 
 #include "engine/blend.h"
@@ -21,6 +24,13 @@ constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
+
+/// The processor time that all threads of the process have taken.
+double ProcessorMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// The best of many blends of a whole screen of half-transparent pixels onto an opaque one, unscaled.
 double BlendedScreenMs() {
@@ -46,19 +56,23 @@ void MeasureRasterising(benchmark::State& state, Player& player) {
     // The machine may be busier at one time than another, so the blends are timed before and after the frames.
     const double screen_ms_before = BlendedScreenMs();
     canvas.Paint(Stage::Snapshot());  // Decodes what the scene shows, as its first showing does.
-    double total_ms = 0;
+    double total_ms = 0, processor_ms = 0;
     for ([[maybe_unused]] auto iteration : state) {
         player.Frame();
         const DrawList list = Stage::Snapshot();
         const auto start = std::chrono::steady_clock::now();
+        const double processor_start = ProcessorMs();
         canvas.Paint(list);
+        processor_ms += ProcessorMs() - processor_start;
         total_ms += Milliseconds(std::chrono::steady_clock::now() - start).count();
     }
-    const double frame_ms = total_ms / static_cast<double>(state.iterations());
-    state.counters["frame_ms"] = frame_ms;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["frame_ms"] = total_ms / frames;
+    state.counters["processor_ms"] = processor_ms / frames;
     const double screen_ms = std::min(screen_ms_before, BlendedScreenMs());
     state.counters["screen_ms"] = screen_ms;
-    state.counters["screens"] = frame_ms / screen_ms;
+    state.counters["screens"] = processor_ms / frames / screen_ms;
+    state.counters["wall_screens"] = total_ms / frames / screen_ms;
 }
 
 void Rasterised(benchmark::internal::Benchmark* benchmark) {

@@ -24,6 +24,8 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
+/// In pixels: what the copies scaled for one frame only take, at most, before what is drawn from them is drawn.
+constexpr std::size_t kScaledOnceRoom = std::size_t{1} << 21;
 /// In pixels: an opaque part this large is copied apart from the rest, which is blended.
 constexpr int kLargePicture = 128 * 128;
 /// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
@@ -347,14 +349,24 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     if (surface_) {
-        strokes_.Draw(*surface_);
-        scaled_once_.clear();
+        DrawStrokes();
+        // One copy larger than the usual room made it larger for a while.
+        if (scaled_once_room_.size() > kScaledOnceRoom) {
+            scaled_once_room_.resize(kScaledOnceRoom);
+            scaled_once_room_.shrink_to_fit();
+        }
     }
     pictures_.EndFrame();
     copies_.EndFrame();
     glyphs_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
+}
+
+void Renderer::DrawStrokes() {
+    if (surface_) strokes_.Draw(*surface_);
+    scaled_once_.clear();
+    scaled_once_used_ = 0;
 }
 
 /// Fills what is to be drawn anew with the colour around the Screen's column.
@@ -859,13 +871,16 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
     if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole};
     if (!may_keep || !wanted_before_.contains(scaled_key)) {
         if (may_keep) wanted_.insert(scaled_key);
-        // In memory that lasts from frame to frame, which SDL would clear first at every copy.
-        const std::size_t room = scaled_once_.size();
-        if (scaled_once_rooms_.size() == room) scaled_once_rooms_.emplace_back();
-        std::vector<std::uint32_t>& pixels = scaled_once_rooms_[room];
-        pixels.resize(std::max(pixels.size(), static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y)));
+        // In room that lasts from frame to frame, which SDL would clear first at every copy. Where it is full, what is
+        // drawn from it is drawn first.
+        const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+        if (scaled_once_used_ + pixels > scaled_once_room_.size()) {
+            DrawStrokes();
+            scaled_once_room_.resize(std::max(kScaledOnceRoom, pixels));
+        }
         SdlSurface& scaled = scaled_once_.emplace_back(SDL_CreateRGBSurfaceWithFormatFrom(
-            pixels.data(), size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_ARGB8888));
+            &scaled_once_room_[scaled_once_used_], size.x, size.y, 32, 4 * size.x, SDL_PIXELFORMAT_ARGB8888));
+        scaled_once_used_ += pixels;
         if (!scaled) return {};
         if (for_strokes) {
             strokes_.Stretch(*texture.pixels, from, *scaled);

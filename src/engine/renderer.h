@@ -119,6 +119,8 @@ private:
     /// Where only what changed is drawn: what must be drawn whole is drawn whole, and what is drawn whole changes.
     void SpreadOverWholeItems(const DrawList& list);
     void Clear();
+    /// Draws the strokes so far, and frees the room for copies scaled for this frame only.
+    void DrawStrokes();
     Texture MakeTransformed(const Texture& texture, std::uint64_t key, SDL_Rect from, const Landing& landing,
                             float degrees);
     /// `key` names the texture's pixels, or is 0 for a glyph, which is always copied one to one.
@@ -155,11 +157,12 @@ private:
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
-    /// On a surface of its own, what is drawn there, which is drawn once the list has been gone through; and the copies
-    /// scaled in memory for this frame only, and the memory that they are in.
+    /// On a surface of its own, what is drawn there, which is drawn once the list has been gone through or the room
+    /// for copies scaled for this frame only is full; those copies, and their room and how much of it they take.
     Strokes strokes_;
     std::vector<SdlSurface> scaled_once_;
-    std::vector<std::vector<std::uint32_t>> scaled_once_rooms_;
+    std::vector<std::uint32_t> scaled_once_room_;
+    std::size_t scaled_once_used_ = 0;
     /// Keys of scaled and turned pictures that were asked for but not kept, in this frame and the one before.
     std::unordered_set<std::uint64_t> wanted_;
     std::unordered_set<std::uint64_t> wanted_before_;

@@ -142,6 +142,27 @@ TEST_F(DrawingTest, DrawingOnlyWhatChangedGivesThePixelsOfDrawingItAll) {
     }
 }
 
+TEST_F(DrawingTest, CopiesScaledForOneFrameThatOverfillTheirRoomAreAllDrawnInOrder) {
+    // Each shown at a new size in every frame, so scaled anew: twenty of them take far more than the room that such
+    // copies have, which must then be emptied on the way.
+    std::vector<Picture> pictures;
+    for (unsigned i = 0; i < 20; ++i) pictures.push_back(Noise(100, 80, 10 + i));
+    Canvas sparing;
+    Canvas plain(true);
+    for (int frame = 0; frame < 2; ++frame) {
+        DrawList list;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            const float step = static_cast<float>(i), grown = static_cast<float>(frame) * 7;
+            list.emplace_back(pictures[i], Rect{10 + 12 * step, 20 + 30 * step, 400 + grown, 300 + grown});
+        }
+        const Image drawn = sparing.Draw(list);
+        const Image expected = plain.Draw(list);
+        ASSERT_TRUE(std::equal(drawn.Memory().begin(), drawn.Memory().end(), expected.Memory().begin(),
+                               [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+            << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
     int paints = 0;
     const Picture breathing({300, 300}, [&] {

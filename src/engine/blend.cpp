@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -48,9 +51,58 @@ void BlendUntintedPixel(const std::uint8_t* source, std::uint8_t* target) {
     target[3] = static_cast<std::uint8_t>((opacity * 255 >> 8) + (target[3] * clear >> 8));
 }
 
-/// BlendUntintedPixel along a row, four pixels at a time where the processor can.
+#if defined(__x86_64__)
+/// Whether the processor blends eight pixels at a time.
+const bool kEightAtATime = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+/// Two pixels in each half, a channel in each 16-bit lane, blended as BlendUntintedPixel blends what is neither clear
+/// nor opaque.
+__attribute__((target("avx2"))) __m256i BlendUntintedTwice(__m256i own, __m256i under) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opacity_lanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i opacity =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i over = _mm256_srli_epi16(_mm256_mullo_epi16(own, _mm256_or_si256(opacity, opacity_lanes)), 8);
+    return _mm256_add_epi16(over, _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(full, opacity), under), 8));
+}
+
+/// BlendUntintedRow eight pixels at a time, as far as it goes; returns how far.
+__attribute__((target("avx2"))) int BlendUntintedEights(const std::uint8_t* source, std::uint8_t* target, int pixels) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(255);
+    int done = 0;
+    for (; done + 8 <= pixels; done += 8) {
+        const __m256i own = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 4 * done));
+        const __m256i opacity = _mm256_srli_epi32(own, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(opacity, zero);
+        if (_mm256_movemask_epi8(clear) == -1) continue;
+        auto* place = reinterpret_cast<__m256i*>(target + 4 * done);
+        const __m256i solid = _mm256_cmpeq_epi32(opacity, opaque);
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(place, own);
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(place);
+        // Within each half of the register, as the unpacking is, so the pixels come back in their order.
+        const __m256i blended =
+            _mm256_packus_epi16(BlendUntintedTwice(_mm256_unpacklo_epi8(own, zero), _mm256_unpacklo_epi8(under, zero)),
+                                BlendUntintedTwice(_mm256_unpackhi_epi8(own, zero), _mm256_unpackhi_epi8(under, zero)));
+        const __m256i copied = _mm256_blendv_epi8(blended, own, solid);
+        _mm256_storeu_si256(place, _mm256_blendv_epi8(copied, under, clear));
+    }
+    return done;
+}
+#endif
+
+/// BlendUntintedPixel along a row, eight or four pixels at a time where the processor can.
 void BlendUntintedRow(const std::uint8_t* source, std::uint8_t* target, int pixels) {
     int done = 0;
+#if defined(__x86_64__)
+    if (kEightAtATime) done = BlendUntintedEights(source, target, pixels);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);
@@ -93,9 +145,55 @@ std::uint32_t Between(std::uint32_t from, std::uint32_t to, std::uint32_t share)
     return red_blue | alpha_green;
 }
 
-/// BlendPixel along a row, four pixels at a time where the processor can.
+#if defined(__x86_64__)
+/// value / 255 rounded down, as in BlendRow.
+__attribute__((target("avx2"))) __m256i Div255(__m256i value) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(value, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+/// Two pixels in each half, a channel in each 16-bit lane, blended as BlendPixel blends them.
+__attribute__((target("avx2"))) __m256i BlendTintedTwice(__m256i own, __m256i under, __m256i tints,
+                                                         __m256i tint_opacity) {
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i opacities = _mm256_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1);
+    const __m256i own_opacity =
+        _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m256i opacity = Div255(_mm256_mullo_epi16(own_opacity, tint_opacity));
+    const __m256i weighed = Div255(_mm256_mullo_epi16(Div255(_mm256_mullo_epi16(own, tints)), opacity));
+    const __m256i over = _mm256_blendv_epi8(weighed, opacity, opacities);
+    return _mm256_add_epi16(over, Div255(_mm256_mullo_epi16(_mm256_sub_epi16(full, opacity), under)));
+}
+
+/// BlendRow eight pixels at a time, as far as it goes; returns how far.
+__attribute__((target("avx2"))) int BlendTintedEights(const std::uint8_t* source, std::uint8_t* target, int pixels,
+                                                      SDL_Color tint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tints = _mm256_setr_epi16(tint.b, tint.g, tint.r, 255, tint.b, tint.g, tint.r, 255, tint.b, tint.g,
+                                            tint.r, 255, tint.b, tint.g, tint.r, 255);
+    const __m256i tint_opacity = _mm256_set1_epi16(tint.a);
+    int done = 0;
+    for (; done + 8 <= pixels; done += 8) {
+        const __m256i own = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 4 * done));
+        // Blending a clear pixel leaves the one under it as it is, whatever the tint.
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_srli_epi32(own, 24), zero)) == -1) continue;
+        auto* place = reinterpret_cast<__m256i*>(target + 4 * done);
+        const __m256i under = _mm256_loadu_si256(place);
+        _mm256_storeu_si256(
+            place, _mm256_packus_epi16(BlendTintedTwice(_mm256_unpacklo_epi8(own, zero),
+                                                        _mm256_unpacklo_epi8(under, zero), tints, tint_opacity),
+                                       BlendTintedTwice(_mm256_unpackhi_epi8(own, zero),
+                                                        _mm256_unpackhi_epi8(under, zero), tints, tint_opacity)));
+    }
+    return done;
+}
+#endif
+
+/// BlendPixel along a row, eight or four pixels at a time where the processor can.
 void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_Color tint) {
     int done = 0;
+#if defined(__x86_64__)
+    if (kEightAtATime) done = BlendTintedEights(source, target, pixels, tint);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(255);

@@ -3,9 +3,9 @@
 #include <atomic>
 #include <thread>
 
-/// Does a large piece of work in two halves at once: one on the calling thread, the other on a thread of its own,
-/// which waits for the next piece. On a machine with one core both halves are done in
-/// turn. For the engine's own source files only.
+/// Does a large piece of work in two halves at once: one on the calling thread, the other on a thread of its own, which
+/// waits for the next piece. On a machine with one core both halves are done in turn. For the engine's own source files
+/// only.
 class Halves {
 public:
     Halves();

@@ -435,12 +435,16 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
 /// with its corner at `at`.
 void ForEachRowBlended(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at,
                        const SDL_Rect& clip, const auto& blend) {
+    // Only what lies inside the source is drawn, as SDL trims it, wherever the clip is.
+    const SDL_Rect inside{0, 0, source.w, source.h};
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&from, &inside, &part)) return;
     const SDL_Rect whole{0, 0, target.w, target.h};
-    SDL_Rect area{at.x, at.y, from.w, from.h};
+    SDL_Rect area{at.x + part.x - from.x, at.y + part.y - from.y, part.w, part.h};
+    const SDL_Point corner{area.x, area.y};
     if (!SDL_IntersectRect(&area, &clip, &area) || !SDL_IntersectRect(&area, &whole, &area)) return;
-    // The part of the source that lands there, which must lie inside it.
-    const int left = from.x + area.x - at.x, top = from.y + area.y - at.y;
-    if (left < 0 || top < 0 || left + area.w > source.w || top + area.h > source.h) return;
+    // The part of the source that lands there.
+    const int left = part.x + area.x - corner.x, top = part.y + area.y - corner.y;
     const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     for (int row = 0; row < area.h; ++row) {

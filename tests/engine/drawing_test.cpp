@@ -380,6 +380,8 @@ TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {
     strokes.Turn(*source, all, {40, 160, 250, 190}, 33.3, SDL_FLIP_HORIZONTAL, whole, {255, 255, 255, 255});
     strokes.Stretch(*source, all, *scaled);
     strokes.Blend(*scaled, {0, 0, 130, 97}, {150, 230}, whole);
+    // Reaching past the source, which only what lies inside it is drawn from, in either band.
+    strokes.Blend(*source, {-10, 20, 230, 190}, {0, 180}, whole);
     strokes.Draw(*ours);
 
     const SDL_Rect filled{0, 150, kWidth, 120};
@@ -391,6 +393,9 @@ TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {
     BlendTurned(*source, all, {40, 160, 250, 190}, 33.3, SDL_FLIP_HORIZONTAL, *theirs, whole, {255, 255, 255, 255});
     SDL_SoftStretchLinear(source.get(), &all, scaled_too.get(), nullptr);
     BlendUntinted(*scaled_too, {0, 0, 130, 97}, *theirs, {150, 230}, whole);
+    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect past{-10, 20, 230, 190}, landing{0, 180, 230, 190};
+    SDL_BlitSurface(source.get(), &past, theirs.get(), &landing);
     EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, kWidth * kHeight * 4), 0);
 }
 

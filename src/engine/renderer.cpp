@@ -24,8 +24,10 @@ constexpr float kOutlineWidth = 0.09f;
 /// lands less than half a pixel from where it would at its own angle.
 constexpr float kCoarsestTurn = 1;
 constexpr float kFinestTurn = 1.f / 64;
-/// In pixels: what the copies scaled for one frame only take, at most, before what is drawn from them is drawn.
+/// In pixels: what the copies scaled for one frame only take, at most, before what is drawn from them is drawn; and the
+/// longest side of one, past which SDL's smooth scaling refuses.
 constexpr std::size_t kScaledOnceRoom = std::size_t{1} << 21;
+constexpr int kLongestScaledSide = 65535;
 /// In pixels: an opaque part this large is copied apart from the rest, which is blended.
 constexpr int kLargePicture = 128 * 128;
 /// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
@@ -874,6 +876,8 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         // In room that lasts from frame to frame, which SDL would clear first at every copy. Where it is full, what is
         // drawn from it is drawn first.
         const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+        // One that SDL could not scale, or that would take much more than the room, SDL draws itself.
+        if (size.x > kLongestScaledSide || size.y > kLongestScaledSide || pixels > 4 * kScaledOnceRoom) return {};
         if (scaled_once_used_ + pixels > scaled_once_room_.size()) {
             DrawStrokes();
             scaled_once_room_.resize(std::max(kScaledOnceRoom, pixels));

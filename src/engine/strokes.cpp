@@ -24,18 +24,15 @@ void Strokes::Fill(const SDL_Rect& rect, Uint32 colour) {
 }
 
 void Strokes::Copy(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip) {
-    const SDL_Rect to{at.x, at.y, from.w, from.h};
-    Add({.kind = Kind::kCopy, .source = &source, .from = from, .to = to, .clip = clip, .reach = to});
+    AddCopy(Kind::kCopy, source, from, at, clip);
 }
 
 void Strokes::Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip) {
-    const SDL_Rect to{at.x, at.y, from.w, from.h};
-    Add({.kind = Kind::kBlend, .source = &source, .from = from, .to = to, .clip = clip, .reach = to});
+    AddCopy(Kind::kBlend, source, from, at, clip);
 }
 
 void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint) {
-    const SDL_Rect to{at.x, at.y, from.w, from.h};
-    Add({.kind = Kind::kTint, .source = &source, .from = from, .to = to, .clip = clip, .reach = to, .tint = tint});
+    AddCopy(Kind::kTint, source, from, at, clip, tint);
 }
 
 void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
@@ -55,12 +52,18 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
 }
 
 void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
-    scalings_.push_back({&source, from, &into});
+    scalings_.push_back({&source, from, &into, 0});
 }
 
 void Strokes::Then(std::function<void()> draw) {
     others_.push_back(std::move(draw));
     strokes_.push_back({.kind = Kind::kThen});
+}
+
+void Strokes::AddCopy(Kind kind, SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip,
+                      SDL_Color tint) {
+    const SDL_Rect to{at.x, at.y, from.w, from.h};
+    Add({.kind = kind, .source = &source, .from = from, .to = to, .clip = clip, .reach = to, .tint = tint});
 }
 
 void Strokes::Add(Stroke stroke) {
@@ -70,16 +73,13 @@ void Strokes::Add(Stroke stroke) {
 
 void Strokes::Scale() {
     long long made[2] = {0, 0};
-    scaled_apart_.clear();
-    for (const Scaling& scaling : scalings_) {
-        const int side = made[1] < made[0] ? 1 : 0;
-        scaled_apart_.push_back(static_cast<std::uint8_t>(side));
-        made[side] += static_cast<long long>(scaling.into->w) * scaling.into->h;
+    for (Scaling& scaling : scalings_) {
+        scaling.side = made[1] < made[0] ? 1 : 0;
+        made[scaling.side] += static_cast<long long>(scaling.into->w) * scaling.into->h;
     }
     const auto scale = [this](int side) {
-        for (std::size_t i = 0; i < scalings_.size(); ++i) {
-            if (scaled_apart_[i] != side) continue;
-            const Scaling& scaling = scalings_[i];
+        for (const Scaling& scaling : scalings_) {
+            if (scaling.side != side) continue;
             // What could not be scaled shows nothing.
             if (SDL_SoftStretchLinear(scaling.source, &scaling.from, scaling.into, nullptr) != 0) {
                 SDL_FillRect(scaling.into, nullptr, 0);
@@ -90,8 +90,7 @@ void Strokes::Scale() {
         scale(0);
         scale(1);
     } else {
-        if (!halves_) halves_ = std::make_unique<Halves>();
-        halves_->Both(scale);
+        Share(scale);
     }
     scalings_.clear();
 }
@@ -107,8 +106,7 @@ void Strokes::Draw(SDL_Surface& target) {
         if (middle <= 0 || middle >= target.h) {
             DrawWithin(target, begin, end, whole);
         } else {
-            if (!halves_) halves_ = std::make_unique<Halves>();
-            halves_->Both([&](int half) {
+            Share([&](int half) {
                 DrawWithin(
                     target, begin, end,
                     half == 0 ? SDL_Rect{0, 0, target.w, middle} : SDL_Rect{0, middle, target.w, target.h - middle});
@@ -119,6 +117,11 @@ void Strokes::Draw(SDL_Surface& target) {
     }
     strokes_.clear();
     others_.clear();
+}
+
+void Strokes::Share(const auto& work) {
+    if (!halves_) halves_ = std::make_unique<Halves>();
+    halves_->Both(work);
 }
 
 int Strokes::Middle(std::size_t begin, std::size_t end, int height) const {

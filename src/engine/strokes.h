@@ -50,18 +50,22 @@ private:
         SDL_Surface* source;
         SDL_Rect from;
         SDL_Surface* into;
+        /// 1 where the other thread scales it.
+        int side;
     };
 
+    void AddCopy(Kind kind, SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip,
+                 SDL_Color tint = {});
     void Add(Stroke stroke);
     /// Scales everything, shared between the two threads by the pixels made.
     void Scale();
+    /// Calls `work(0)` here and `work(1)` on the other thread, at once.
+    void Share(const auto& work);
     void DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end, const SDL_Rect& rows) const;
     /// The row that parts the work of the strokes from `begin` to `end` most nearly in two.
     int Middle(std::size_t begin, std::size_t end, int height) const;
 
     std::vector<Scaling> scalings_;
-    /// 1 where the other thread scales it.
-    std::vector<std::uint8_t> scaled_apart_;
     std::vector<Stroke> strokes_;
     std::vector<std::function<void()>> others_;
     /// By band of rows: how many pixels the strokes touch there.

@@ -287,20 +287,32 @@ std::uint32_t Sampled(const Texels& texels, const Walk& walk) {
                    Between(texels.At(left, top + 1), texels.At(left + 1, top + 1), right_share), lower_share);
 }
 
-/// Samples the source at each pixel of a run and blends it onto `target` as BlendPixel blends.
-void BlendSampled(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+/// What is done with each sample of a turned picture: blended onto the target's pixel, white, which needs no tinting
+/// as x × 255 / 255 is x, or tinted first; or put in its place.
+enum class Use { kBlendWhite, kBlendTinted, kPut };
+
+/// Samples the source at each pixel of a run and blends it onto `target` as BlendPixel blends, or puts it there.
+template <Use kUse>
+void SampleEach(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
     for (int done = 0; done < pixels; ++done, walk.Step(1)) {
         const std::uint32_t sampled = Sampled(texels, walk);
-        BlendPixel(reinterpret_cast<const std::uint8_t*>(&sampled), target + 4 * done, tint);
+        if constexpr (kUse == Use::kPut) {
+            std::memcpy(target + 4 * done, &sampled, 4);
+        } else {
+            BlendPixel(reinterpret_cast<const std::uint8_t*>(&sampled), target + 4 * done, tint);
+        }
     }
 }
 
-#if defined(__SSE2__)
-/// BlendSampled for a run that stays clear of the source's right and lower edges, two pixels at a time, a channel in
-/// each 16-bit lane. A pixel whose four source pixels are all clear is left as it is, as blending nothing leaves it.
-/// White needs no tinting, as x × 255 / 255 is x.
-template <bool kWhite>
-void BlendSampledInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+/// SampleEach for a run that stays clear of the source's right and lower edges, two pixels at a time where the
+/// processor can, a channel in each 16-bit lane. Blending, a pixel whose four source pixels are all clear is left as
+/// it is, as blending nothing leaves it. Four at a time, with AVX2, was no quicker: what costs is finding the source's
+/// pixels.
+template <Use kUse>
+void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+#if !defined(__SSE2__)
+    return SampleEach<kUse>(texels, walk, pixels, target, tint);
+#else
     const std::uint8_t* const corner = texels.corner;
     const std::ptrdiff_t pitch = texels.pitch;
     const __m128i zero = _mm_setzero_si128();
@@ -355,9 +367,11 @@ void BlendSampledInside(const Texels& texels, Walk walk, int pixels, std::uint8_
         const __m128i lower_share = _mm_and_si128(_mm_srli_epi16(fraction_y, 1), share_bits);
         fraction_x = _mm_add_epi16(fraction_x, pair_step_x);
         fraction_y = _mm_add_epi16(fraction_y, pair_step_y);
-        const __m128i any =
-            _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+        if constexpr (kUse != Use::kPut) {
+            const __m128i any =
+                _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
+            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+        }
 
         // Both left pixels and then both right pixels of a row.
         const __m128i upper = _mm_unpacklo_epi32(first_upper, second_upper);
@@ -365,20 +379,24 @@ void BlendSampledInside(const Texels& texels, Walk walk, int pixels, std::uint8_
         __m128i own =
             between(between(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), right_share),
                     between(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), right_share), lower_share);
+        std::uint8_t* under_place = target + 4 * done;
+        if constexpr (kUse == Use::kPut) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
+            continue;
+        }
 
         // Tinted, opacity too, and then weighed by the opacity, which weighs itself by 255 / 255.
-        if constexpr (!kWhite) own = div255(_mm_mullo_epi16(own, tints));
+        if constexpr (kUse == Use::kBlendTinted) own = div255(_mm_mullo_epi16(own, tints));
         const __m128i opacity =
             _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i over = div255(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)));
-        std::uint8_t* under_place = target + 4 * done;
         const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under_place)), zero);
         const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(blended, zero));
     }
-    BlendSampled(texels, walk, pixels - done, target + 4 * done, tint);
-}
+    SampleEach<kUse>(texels, walk, pixels - done, target + 4 * done, tint);
 #endif
+}
 
 /// Walks the rows of the target that the part `from` of `source`, scaled to `to` and turned about its centre, covers
 /// inside `clip`, and calls `sample(texels, walk, first, inside, end, row)` for each: from `first` up to `end` pixels
@@ -453,6 +471,20 @@ void ForEachRowBlended(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& t
     }
 }
 
+/// Samples a row of a turned picture: the run `inside` with `quickly`, and the rest of the run `sampled`, at the
+/// edges, with `singly`.
+void SampleRow(const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row, SDL_Color tint,
+               const auto& quickly, const auto& singly) {
+    const auto sample = [&](int first, int end, const auto& how) {
+        Walk walk = start;
+        walk.Step(first);
+        how(texels, walk, end - first, row + 4 * first, tint);
+    };
+    sample(sampled.first, inside.first, singly);
+    sample(inside.first, inside.end, quickly);
+    sample(inside.end, sampled.end, singly);
+}
+
 }  // namespace
 
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
@@ -494,22 +526,12 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
     // Blending what is wholly clear leaves every pixel as it is.
     if (tint.a == 0) return;
-#if defined(__SSE2__)
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    const auto blend_inside = white ? BlendSampledInside<true> : BlendSampledInside<false>;
-#else
-    const auto blend_inside = BlendSampled;
-#endif
     ForEachTurnedRow(source, from, to, degrees, flip, target, clip,
                      [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
-                         const auto blend = [&](int first, int end, auto how) {
-                             Walk walk = start;
-                             walk.Step(first);
-                             how(texels, walk, end - first, row + 4 * first, tint);
-                         };
-                         blend(sampled.first, inside.first, BlendSampled);
-                         blend(inside.first, inside.end, blend_inside);
-                         blend(inside.end, sampled.end, BlendSampled);
+                         SampleRow(texels, start, sampled, inside, row, tint,
+                                   white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>,
+                                   SampleEach<Use::kBlendTinted>);
                      });
 }
 
@@ -517,11 +539,8 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
               SDL_Surface& target) {
     const SDL_Rect whole{0, 0, target.w, target.h};
     ForEachTurnedRow(source, from, to, degrees, flip, target, whole,
-                     [](const Texels& texels, Walk walk, Run sampled, Run, std::uint8_t* row) {
-                         walk.Step(sampled.first);
-                         auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-                         for (int done = sampled.first; done < sampled.end; ++done, walk.Step(1)) {
-                             pixels[done] = Sampled(texels, walk);
-                         }
+                     [](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
+                         SampleRow(texels, start, sampled, inside, row, {}, SampleInside<Use::kPut>,
+                                   SampleEach<Use::kPut>);
                      });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/blend.h"
 
@@ -52,7 +53,7 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
 }
 
 void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
-    scalings_.push_back({&source, from, &into, 0});
+    scalings_.push_back({&source, from, &into, 0, {0, 0}});
 }
 
 void Strokes::Then(std::function<void()> draw) {
@@ -72,10 +73,23 @@ void Strokes::Add(Stroke stroke) {
 }
 
 void Strokes::Scale() {
-    long long made[2] = {0, 0};
+    std::unordered_map<const SDL_Surface*, Scaling*> by_copy;
+    for (Scaling& scaling : scalings_) by_copy[scaling.into] = &scaling;
+    long long made = 0;
+    for (const Run& run : runs_) {
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            const Stroke& stroke = strokes_[i];
+            const auto found = by_copy.find(stroke.source);
+            if (found == by_copy.end()) continue;
+            const SDL_Rect& reach = stroke.reach;
+            const int upper_rows = std::clamp(run.middle - reach.y, 0, reach.h);
+            found->second->drawn[0] += static_cast<long long>(run.middle > 0 ? upper_rows : reach.h) * reach.w;
+            found->second->drawn[1] += static_cast<long long>(run.middle > 0 ? reach.h - upper_rows : 0) * reach.w;
+        }
+    }
     for (Scaling& scaling : scalings_) {
-        scaling.side = made[1] < made[0] ? 1 : 0;
-        made[scaling.side] += static_cast<long long>(scaling.into->w) * scaling.into->h;
+        scaling.side = scaling.drawn[1] > scaling.drawn[0] ? 1 : 0;
+        made += static_cast<long long>(scaling.into->w) * scaling.into->h;
     }
     const auto scale = [this](int side) {
         for (const Scaling& scaling : scalings_) {
@@ -86,7 +100,7 @@ void Strokes::Scale() {
             }
         }
     };
-    if (made[0] + made[1] < kShared) {
+    if (made < kShared) {
         scale(0);
         scale(1);
     } else {
@@ -96,24 +110,27 @@ void Strokes::Scale() {
 }
 
 void Strokes::Draw(SDL_Surface& target) {
-    Scale();
-    const SDL_Rect whole{0, 0, target.w, target.h};
-    std::size_t other = 0;
-    for (std::size_t begin = 0; begin < strokes_.size();) {
+    runs_.clear();
+    for (std::size_t begin = 0; begin <= strokes_.size();) {
         std::size_t end = begin;
         while (end < strokes_.size() && strokes_[end].kind != Kind::kThen) ++end;
         const int middle = Middle(begin, end, target.h);
-        if (middle <= 0 || middle >= target.h) {
-            DrawWithin(target, begin, end, whole);
+        runs_.push_back({begin, end, middle < target.h ? middle : 0});
+        begin = end + 1;
+    }
+    Scale();
+    std::size_t other = 0;
+    for (const Run& run : runs_) {
+        if (run.middle <= 0) {
+            DrawWithin(target, run.begin, run.end, {0, 0, target.w, target.h});
         } else {
             Share([&](int half) {
-                DrawWithin(
-                    target, begin, end,
-                    half == 0 ? SDL_Rect{0, 0, target.w, middle} : SDL_Rect{0, middle, target.w, target.h - middle});
+                DrawWithin(target, run.begin, run.end,
+                           half == 0 ? SDL_Rect{0, 0, target.w, run.middle}
+                                     : SDL_Rect{0, run.middle, target.w, target.h - run.middle});
             });
         }
-        if (end < strokes_.size()) others_[other++]();
-        begin = end + 1;
+        if (run.end < strokes_.size()) others_[other++]();
     }
     strokes_.clear();
     others_.clear();

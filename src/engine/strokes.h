@@ -52,12 +52,21 @@ private:
         SDL_Surface* into;
         /// 1 where the other thread scales it.
         int side;
+        /// How many of its pixels are drawn by each thread.
+        long long drawn[2];
+    };
+
+    /// Strokes from `begin` up to `end`, with no SDL's own drawing among them, and the row that parts their work most
+    /// nearly in two: 0 where there is too little to share.
+    struct Run {
+        std::size_t begin, end;
+        int middle;
     };
 
     void AddCopy(Kind kind, SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip,
                  SDL_Color tint = {});
     void Add(Stroke stroke);
-    /// Scales everything, shared between the two threads by the pixels made.
+    /// Scales everything, each on the thread that draws the most of it: the copy is then still in its cache.
     void Scale();
     /// Calls `work(0)` here and `work(1)` on the other thread, at once.
     void Share(const auto& work);
@@ -67,6 +76,7 @@ private:
 
     std::vector<Scaling> scalings_;
     std::vector<Stroke> strokes_;
+    std::vector<Run> runs_;
     std::vector<std::function<void()>> others_;
     /// By band of rows: how many pixels the strokes touch there.
     mutable std::vector<long long> work_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -485,6 +486,155 @@ void SampleRow(const Texels& texels, const Walk& start, Run sampled, Run inside,
     sample(inside.end, sampled.end, singly);
 }
 
+/// Where a smoothly scaled row or column of `to` pixels samples one of `from`: the first of two neighbouring pixels and
+/// the share, out of 128, of the second. Each pixel's centre is taken back to the source with 16 bits of fraction;
+/// before the first pixel's centre and after the last one's, that pixel stands alone.
+struct Samples {
+    std::vector<int> first;
+    std::vector<std::int16_t> share;
+    /// The share of the first pixel in the lower 16 bits and that of the second in the upper, for the quicker ways.
+    std::vector<std::int32_t> weights;
+};
+
+void PlanSamples(int from, int to, Samples& samples) {
+    samples.first.resize(static_cast<std::size_t>(to));
+    samples.share.resize(static_cast<std::size_t>(to));
+    samples.weights.resize(static_cast<std::size_t>(to));
+    const int step = (from << 16) / to;
+    int place = (step + 1) / 2 - (1 << 15);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(to); ++i, place += step) {
+        const int pixel = place >> 16;
+        if (place < 0) {
+            samples.first[i] = 0, samples.share[i] = 0;
+        } else if (pixel > from - 2) {
+            // As the last pixel alone, but without reaching past it.
+            samples.first[i] = std::max(from - 2, 0), samples.share[i] = from > 1 ? 128 : 0;
+        } else {
+            samples.first[i] = pixel, samples.share[i] = static_cast<std::int16_t>((place >> 9) & 127);
+        }
+        samples.weights[i] = samples.share[i] << 16 | (128 - samples.share[i]);
+    }
+}
+
+/// The pixel a share of the way across from `left` and down from `upper`: each channel of the four pixels weighed by
+/// both shares, summed and cut to 8 bits once.
+std::uint32_t Smoothed(const std::uint8_t* upper, const std::uint8_t* lower, int across, int down, bool alone) {
+    std::uint32_t pixel = 0;
+    for (int channel = 0; channel < 4; ++channel) {
+        const int right = alone ? channel : 4 + channel;
+        const int sum = (upper[channel] * (128 - across) + upper[right] * across) * (128 - down) +
+                        (lower[channel] * (128 - across) + lower[right] * across) * down;
+        pixel |= static_cast<std::uint32_t>(sum >> 14) << (8 * channel);
+    }
+    return pixel;
+}
+
+#if defined(__x86_64__)
+/// WeighDown four pixels at a time, as far as it goes; returns how far.
+__attribute__((target("avx2"))) int WeighDownFours(const std::uint8_t* upper, const std::uint8_t* lower, int pixels,
+                                                   int down, std::int16_t* columns) {
+    const __m256i stay = _mm256_set1_epi16(static_cast<short>(128 - down));
+    const __m256i share = _mm256_set1_epi16(static_cast<short>(down));
+    int done = 0;
+    for (; done + 4 <= pixels; done += 4) {
+        const __m256i above = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + 4 * done)));
+        const __m256i below = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + 4 * done)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(columns + 4 * done),
+                            _mm256_add_epi16(_mm256_mullo_epi16(above, stay), _mm256_mullo_epi16(below, share)));
+    }
+    return done;
+}
+
+/// The sums of two pixels of a row, one in each half, as WeighAcross weighs them.
+__attribute__((target("avx2"), always_inline)) inline __m256i WeighedAcross(const std::int16_t* columns,
+                                                                            const Samples& samples, std::size_t at,
+                                                                            __m256i beside, __m256i each_half) {
+    const auto pair = [&](std::size_t pixel) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + 4 * samples.first[pixel]));
+    };
+    const __m256i pairs = _mm256_inserti128_si256(_mm256_castsi128_si256(pair(at)), pair(at + 1), 1);
+    const __m256i weights = _mm256_permutevar8x32_epi32(
+        _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&samples.weights[at]))), each_half);
+    return _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(pairs, beside), weights), 14);
+}
+
+/// WeighAcross four pixels at a time, one in each half of a register and two registers at once, as far as it goes;
+/// returns how far.
+__attribute__((target("avx2"))) int WeighAcrossFours(const std::int16_t* columns, const Samples& samples, int pixels,
+                                                     std::uint32_t* row) {
+    // In each half, the two columns' channels, each beside the other's.
+    const __m256i beside = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
+                                            11, 4, 5, 12, 13, 6, 7, 14, 15);
+    const __m256i each_half = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i in_order = _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0);
+    int done = 0;
+    for (; done + 4 <= pixels; done += 4) {
+        const auto at = static_cast<std::size_t>(done);
+        // The first half holds the first and third pixels, the second the second and fourth.
+        const __m256i packed = _mm256_packs_epi32(WeighedAcross(columns, samples, at, beside, each_half),
+                                                  WeighedAcross(columns, samples, at + 2, beside, each_half));
+        const __m256i bytes = _mm256_packus_epi16(packed, packed);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + done),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(bytes, in_order)));
+    }
+    return done;
+}
+#endif
+
+#if defined(__SSE2__)
+/// Weighs two rows of pixels into `columns`, a channel in each 16-bit lane: each pixel of `upper` by 128 - `down`
+/// and the one under it by `down`, which stays within 16 bits. Two pixels at a time, and what is left one at a time.
+void WeighDown(const std::uint8_t* upper, const std::uint8_t* lower, int pixels, int down, std::int16_t* columns) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i stay = _mm_set1_epi16(static_cast<short>(128 - down)),
+                  share = _mm_set1_epi16(static_cast<short>(down));
+    const auto two = [&](int pixel) {
+        const __m128i above =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper + 4 * pixel)), zero);
+        const __m128i below =
+            _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower + 4 * pixel)), zero);
+        return _mm_add_epi16(_mm_mullo_epi16(above, stay), _mm_mullo_epi16(below, share));
+    };
+    int done = 0;
+#if defined(__x86_64__)
+    if (kEightAtATime) done = WeighDownFours(upper, lower, pixels, down, columns);
+#endif
+    for (; done + 2 <= pixels; done += 2) _mm_storeu_si128(reinterpret_cast<__m128i*>(columns + 4 * done), two(done));
+    for (; done < pixels; ++done) {
+        for (int channel = 0; channel < 4; ++channel) {
+            columns[4 * done + channel] =
+                static_cast<std::int16_t>(upper[4 * done + channel] * (128 - down) + lower[4 * done + channel] * down);
+        }
+    }
+}
+
+/// Weighs each pair of neighbouring columns across, as `samples` says, and cuts the sums to 8 bits: a row of the
+/// scaled picture. Four pixels at a time, and what is left one at a time.
+void WeighAcross(const std::int16_t* columns, const Samples& samples, int pixels, std::uint32_t* row) {
+    const auto one = [&](int pixel) {
+        const auto at = static_cast<std::size_t>(pixel);
+        // The two columns' channels, each beside the other's, weighed and summed in one step.
+        const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(columns + 4 * samples.first[at]));
+        const __m128i sums =
+            _mm_madd_epi16(_mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8)), _mm_set1_epi32(samples.weights[at]));
+        return _mm_srli_epi32(sums, 14);
+    };
+    int done = 0;
+#if defined(__x86_64__)
+    if (kEightAtATime) done = WeighAcrossFours(columns, samples, pixels, row);
+#endif
+    for (; done + 4 <= pixels; done += 4) {
+        const __m128i first = _mm_packs_epi32(one(done), one(done + 1));
+        const __m128i second = _mm_packs_epi32(one(done + 2), one(done + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + done), _mm_packus_epi16(first, second));
+    }
+    for (; done < pixels; ++done) {
+        const __m128i channels = _mm_packs_epi32(one(done), _mm_setzero_si128());
+        row[done] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, channels)));
+    }
+}
+#endif
+
 }  // namespace
 
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
@@ -543,4 +693,46 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
                          SampleRow(texels, start, sampled, inside, row, {}, SampleInside<Use::kPut>,
                                    SampleEach<Use::kPut>);
                      });
+}
+
+bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target) {
+    // Past these, the sums would overflow, so SDL is left to it.
+    constexpr int kLongest = (1 << 15) - 1;
+    const SDL_Rect inside{0, 0, source.w, source.h};
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&inside, &from, &part) || !SDL_RectEquals(&part, &from) || target.w <= 0 || target.h <= 0 ||
+        std::max({from.w, from.h, target.w, target.h}) > kLongest) {
+        part = from;
+        return SDL_SoftStretchLinear(&source, &part, &target, nullptr) == 0;
+    }
+    thread_local Samples columns, rows;
+    PlanSamples(from.w, target.w, columns);
+    PlanSamples(from.h, target.h, rows);
+    const auto* corner = static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x;
+#if defined(__SSE2__)
+    thread_local std::vector<std::int16_t> weighed;
+    weighed.resize(4 * static_cast<std::size_t>(from.w));
+#endif
+    const bool alone = from.w == 1;
+    for (int y = 0; y < target.h; ++y) {
+        const auto row = static_cast<std::size_t>(y);
+        const int down = rows.share[row];
+        const std::uint8_t* upper = corner + rows.first[row] * source.pitch;
+        // A share of 0 takes nothing from the row below, which may lie past the picture.
+        const std::uint8_t* lower = down > 0 ? upper + source.pitch : upper;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch);
+#if defined(__SSE2__)
+        if (!alone) {
+            WeighDown(upper, lower, from.w, down, weighed.data());
+            WeighAcross(weighed.data(), columns, target.w, pixels);
+            continue;
+        }
+#endif
+        for (int x = 0; x < target.w; ++x) {
+            const auto column = static_cast<std::size_t>(x);
+            const int offset = 4 * columns.first[column];
+            pixels[x] = Smoothed(upper + offset, lower + offset, columns.share[column], down, alone);
+        }
+    }
+    return true;
 }

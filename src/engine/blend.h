@@ -27,3 +27,7 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 /// copy that is blended later. Pixels that the turned picture does not reach are left as they are.
 void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               SDL_Surface& target);
+
+/// Scales the part `from` of `source` smoothly into the whole of `target`, both in ARGB8888, with the sums of SDL's
+/// own smooth scaling to the last bit, but several times faster. Returns false where SDL would refuse.
+bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target);

@@ -749,7 +749,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     if (texture.pixels && degrees == 0 && landing.flip == 0) {
         // As SDL scales what it neither blends nor tints.
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!pixels || SDL_SoftStretchLinear(texture.pixels.get(), &from, pixels.get(), nullptr) != 0) return {};
+        if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
         return {{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
     }
     if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
@@ -865,7 +865,8 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
     if (!texture.pixels) return {};
     if (from.w == size.x && from.h == size.y) return {texture.pixels.get(), from};
 
-    // SDL's own smooth scaling, as it scales before it turns; kept when it was wanted at that size in the frame before.
+    // Scaled smoothly with SDL's sums, as SDL scales before it turns; kept when it was wanted at that size in the frame
+    // before.
     const std::uint64_t scaled_key = Mixed({key, static_cast<std::uint64_t>(from.x), static_cast<std::uint64_t>(from.y),
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
@@ -888,13 +889,13 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         if (!scaled) return {};
         if (for_strokes) {
             strokes_.Stretch(*texture.pixels, from, *scaled);
-        } else if (SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) {
+        } else if (!ScaleSmoothly(*texture.pixels, from, *scaled)) {
             return {};
         }
         return {scaled.get(), whole};
     }
     SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!scaled || SDL_SoftStretchLinear(texture.pixels.get(), &from, scaled.get(), nullptr) != 0) return {};
+    if (!scaled || !ScaleSmoothly(*texture.pixels, from, *scaled)) return {};
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
     return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
 }

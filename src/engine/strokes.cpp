@@ -95,7 +95,7 @@ void Strokes::Scale() {
         for (const Scaling& scaling : scalings_) {
             if (scaling.side != side) continue;
             // What could not be scaled shows nothing.
-            if (SDL_SoftStretchLinear(scaling.source, &scaling.from, scaling.into, nullptr) != 0) {
+            if (!ScaleSmoothly(*scaling.source, scaling.from, *scaling.into)) {
                 SDL_FillRect(scaling.into, nullptr, 0);
             }
         }

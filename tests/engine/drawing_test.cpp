@@ -348,6 +348,29 @@ TEST(BlendUntinted, SumsAsSdlDoesToTheLastBit) {
     EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0);
 }
 
+TEST(ScaleSmoothly, SumsAsSdlDoesToTheLastBit) {
+    std::mt19937 random(7);
+    const auto below = [&](int most) { return 1 + static_cast<int>(random() % static_cast<unsigned>(most)); };
+    // Shrunk and grown each way, from one pixel up, from a part of the picture or all of it, and a long row.
+    for (int round = 0; round < 400; ++round) {
+        int width = below(40), height = below(40), wide = below(60), high = below(60);
+        if (round % 10 == 0) width = below(1200), wide = below(1200), height = below(3);
+        const SdlSurface source(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int i = 0; i < width * height; ++i) static_cast<Uint32*>(source->pixels)[i] = random();
+        const int left = below(width) - 1, top = below(height) - 1;
+        SDL_Rect from{left, top, below(width - left), below(height - top)};
+        if (round % 3 == 0) from = {0, 0, width, height};
+        const auto scaled = [&] {
+            return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, wide, high, 32, SDL_PIXELFORMAT_ARGB8888));
+        };
+        const SdlSurface ours = scaled(), theirs = scaled();
+        ASSERT_TRUE(ScaleSmoothly(*source, from, *ours));
+        ASSERT_EQ(SDL_SoftStretchLinear(source.get(), &from, theirs.get(), nullptr), 0);
+        ASSERT_EQ(std::memcmp(ours->pixels, theirs->pixels, static_cast<std::size_t>(wide * high * 4)), 0)
+            << from.w << " x " << from.h << " to " << wide << " x " << high;
+    }
+}
+
 TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {
     constexpr int kWidth = 320, kHeight = 480;
     const auto surface = [](int width, int height) {

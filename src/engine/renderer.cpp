@@ -184,6 +184,33 @@ Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, 
     return ImageOf(*sheet);
 }
 
+/// The smallest part of the pixels outside which every pixel is wholly clear; empty where all are.
+SDL_Rect InkedPart(const SDL_Surface& pixels) {
+    const auto* bytes = static_cast<const std::uint8_t*>(pixels.pixels);
+    // The opacity is the highest byte of a pixel, which comes last in memory.
+    const auto inked = [&](int x, int y) { return bytes[y * pixels.pitch + 4 * x + 3] != 0; };
+    const auto row_inked = [&](int y) {
+        for (int x = 0; x < pixels.w; ++x) {
+            if (inked(x, y)) return true;
+        }
+        return false;
+    };
+    int top = 0, bottom = pixels.h;
+    while (top < bottom && !row_inked(top)) ++top;
+    if (top == bottom) return {};
+    while (!row_inked(bottom - 1)) --bottom;
+    int left = pixels.w, right = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < left; ++x) {
+            if (inked(x, y)) left = x;
+        }
+        for (int x = pixels.w - 1; x >= right; --x) {
+            if (inked(x, y)) right = x + 1;
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 /// The part of a copy of `extent` that is sure to be opaque when the part `from` of a texture, with the opaque part
 /// `opaque`, is scaled to it smoothly.
 SDL_Rect ScaledOpaquePart(const SDL_Rect& opaque, const SDL_Rect& from, const SDL_Rect& extent) {
@@ -293,6 +320,11 @@ bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int fl
 }
 
 }  // namespace
+
+Renderer::Texture Renderer::Inked(Texture texture) {
+    if (texture.pixels) texture.inked = InkedPart(*texture.pixels);
+    return texture;
+}
 
 Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
@@ -426,7 +458,7 @@ Renderer::Texture Renderer::Upload(Image image) const {
             std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + row * pixels->pitch,
                         &image.Memory()[static_cast<std::size_t>(row * width)], static_cast<std::size_t>(width) * 4);
         }
-        return {{}, std::move(pixels), size};
+        return Inked({{}, std::move(pixels), size});
     }
     SdlTexture handle = TextureFrom(image.Memory().data(), width, height, width * 4);
     if (!handle) return {};
@@ -750,7 +782,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         // As SDL scales what it neither blends nor tints.
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
-        return {{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
+        return Inked({{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)});
     }
     if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
         // Turned as the renderer turns what it does not keep, after SDL's scaling.
@@ -759,7 +791,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         if (!pixels || !scaled.surface) return {};
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
         TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels);
-        return {{}, std::move(pixels), size};
+        return Inked({{}, std::move(pixels), size});
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};
@@ -796,7 +828,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
-    if (pixels) return {{}, std::move(pixels), size, {}, opaque};
+    if (pixels) return Inked({{}, std::move(pixels), size, {}, opaque});
     return {std::move(handle), {}, size, {}, opaque};
 }
 
@@ -942,9 +974,18 @@ void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* f
     const bool as_it_is = degrees == 0 && flip == 0 &&
                           (!from || (from->w == static_cast<int>(place.w) && from->h == static_cast<int>(place.h)));
     if (texture.pixels && (as_it_is || key == 0)) {
-        const SDL_Rect part = from ? *from : SDL_Rect{0, 0, texture.pixels->w, texture.pixels->h};
-        return BlitPixels(*texture.pixels, part, {static_cast<int>(place.x), static_cast<int>(place.y) + top_}, tint,
-                          solid, texture.opaque);
+        SDL_Rect part = from ? *from : SDL_Rect{0, 0, texture.pixels->w, texture.pixels->h};
+        SDL_Point corner{static_cast<int>(place.x), static_cast<int>(place.y) + top_};
+        // Blending a wholly clear pixel leaves the one under it as it is, so what is clear all round is left out; a
+        // copy that is not blended shows only opaque pixels.
+        if (texture.inked) {
+            const SDL_Rect inked = Intersection(part, *texture.inked);
+            if (SDL_RectEmpty(&inked)) return;
+            corner.x += inked.x - part.x;
+            corner.y += inked.y - part.y;
+            part = inked;
+        }
+        return BlitPixels(*texture.pixels, part, corner, tint, solid, texture.opaque);
     }
     SDL_Texture* handle = HandleOf(texture, key);
     if (!handle) return;

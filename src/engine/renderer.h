@@ -49,6 +49,8 @@ private:
         Vec2 offset{};
         /// The largest part found to be wholly opaque, in its own pixels.
         SDL_Rect opaque{};
+        /// Of pixels in memory, the smallest part outside which all are wholly clear, where that is known.
+        std::optional<SDL_Rect> inked;
 
         explicit operator bool() const { return handle || pixels; }
         bool IsOpaque() const { return opaque.w > 0 && opaque.w == size.x && opaque.h == size.y; }
@@ -91,6 +93,8 @@ private:
         SDL_Rect opaque;
     };
 
+    /// The texture, with what of its pixels in memory has any ink.
+    static Texture Inked(Texture texture);
     Texture Upload(Image image) const;
     SdlTexture TextureFrom(const void* pixels, int width, int height, int pitch) const;
     /// The texture that SDL draws the picture from, made of its pixels in memory where it has none; `key` names them.

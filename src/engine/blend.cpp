@@ -402,9 +402,10 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
 /// Walks the rows of the target that the part `from` of `source`, scaled to `to` and turned about its centre, covers
 /// inside `clip`, and calls `sample(texels, walk, first, inside, end, row)` for each: from `first` up to `end` pixels
 /// of the row are sampled, and from `inside.first` to `inside.end` all four source pixels about each place lie inside.
+/// Where `inked` is given, places whose four source pixels all lie outside it are not sampled.
 void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                      SDL_Surface& target, const SDL_Rect& clip, const auto& sample) {
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
+                      SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect* inked, const auto& sample) {
+    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || (inked && SDL_RectEmpty(inked))) return;
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
     const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
@@ -426,8 +427,17 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
     const auto step_y = std::llround(-mirror_y * sin * down * kUnit);
     // A place is sampled from half a pixel beyond the outer pixels' places inwards; from the first pixel's place to
     // just short of the last one's, all four pixels about it lie inside.
-    const std::int64_t lowest = -kUnit / 2, right_end = std::llround((from.w - 0.5) * kUnit),
-                       bottom_end = std::llround((from.h - 0.5) * kUnit);
+    std::int64_t left_end = -kUnit / 2, right_end = std::llround((from.w - 0.5) * kUnit), top_end = -kUnit / 2,
+                 bottom_end = std::llround((from.h - 0.5) * kUnit);
+    if (inked) {
+        // A place's pixels are the one at or to the left of it and the next: both lie outside from a pixel before
+        // the inked part's first on, and from its last on.
+        constexpr std::int64_t kWhole = 1 << 16;
+        left_end = std::max(left_end, (inked->x - from.x - 1) * kWhole);
+        right_end = std::min(right_end, (inked->x + inked->w - from.x) * kWhole - 1);
+        top_end = std::max(top_end, (inked->y - from.y - 1) * kWhole);
+        bottom_end = std::min(bottom_end, (inked->y + inked->h - from.y) * kWhole - 1);
+    }
     const Texels texels{static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x,
                         source.pitch, from.w - 1, from.h - 1};
     const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
@@ -440,8 +450,8 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
                    std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
                    step_y};
         start.Step(area.x - bounds.x);
-        const Run sampled = Both(Within(start.x, step_x, lowest, right_end, area.w),
-                                 Within(start.y, step_y, lowest, bottom_end, area.w));
+        const Run sampled = Both(Within(start.x, step_x, left_end, right_end, area.w),
+                                 Within(start.y, step_y, top_end, bottom_end, area.w));
         if (sampled.first == sampled.end) continue;
         Run inside = Both(sampled, Both(Within(start.x, step_x, 0, inside_right, area.w),
                                         Within(start.y, step_y, 0, inside_bottom, area.w)));
@@ -673,11 +683,11 @@ void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, 
 }
 
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint) {
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked) {
     // Blending what is wholly clear leaves every pixel as it is.
     if (tint.a == 0) return;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    ForEachTurnedRow(source, from, to, degrees, flip, target, clip,
+    ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked,
                      [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, tint,
                                    white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>,
@@ -686,9 +696,9 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 }
 
 void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-              SDL_Surface& target) {
+              SDL_Surface& target, const SDL_Rect* inked) {
     const SDL_Rect whole{0, 0, target.w, target.h};
-    ForEachTurnedRow(source, from, to, degrees, flip, target, whole,
+    ForEachTurnedRow(source, from, to, degrees, flip, target, whole, inked,
                      [](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, {}, SampleInside<Use::kPut>,
                                    SampleEach<Use::kPut>);

@@ -20,13 +20,17 @@ void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, 
 /// Draws the part `from` of `source` scaled to the upright box `to` and turned about its centre by `degrees`
 /// clockwise, mirrored first as `flip` says (SDL's flags), onto `target` inside `clip`, sampled smoothly and blended as
 /// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.
+/// Where `inked` is given, every pixel of the source outside it is wholly clear, and what would be sampled only from
+/// those is left out, as blending it would leave each pixel as it is.
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint);
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked = nullptr);
 
 /// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
 /// copy that is blended later. Pixels that the turned picture does not reach are left as they are.
+/// Where `inked` is given, as in BlendTurned, what would be sampled only from the clear pixels outside it is left as it
+/// is too.
 void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-              SDL_Surface& target);
+              SDL_Surface& target, const SDL_Rect* inked = nullptr);
 
 /// Scales the part `from` of `source` smoothly into the whole of `target`, both in ARGB8888, with the sums of SDL's
 /// own smooth scaling to the last bit, but several times faster. Returns false where SDL would refuse.

@@ -211,6 +211,22 @@ SDL_Rect InkedPart(const SDL_Surface& pixels) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Of the part `from` of pixels, with what of them has any ink, scaled smoothly to `size`: a part outside which every
+/// pixel is wholly clear. A scaled pixel takes the two source pixels on either side of where it lands, each way; so
+/// outside what lands from two pixels before the ink to one after it, and a pixel more, it takes only clear ones.
+std::optional<SDL_Rect> ScaledInk(const std::optional<SDL_Rect>& inked, const SDL_Rect& from, SDL_Point size) {
+    if (!inked) return std::nullopt;
+    SDL_Rect part{};
+    if (!SDL_IntersectRect(&*inked, &from, &part)) return SDL_Rect{};
+    const double across = static_cast<double>(size.x) / from.w, down = static_cast<double>(size.y) / from.h;
+    const auto low = [](int first, double scale) { return static_cast<int>(std::floor((first - 2) * scale)) - 1; };
+    const auto high = [](int end, double scale) { return static_cast<int>(std::ceil((end + 1) * scale)) + 1; };
+    const int left = std::max(0, low(part.x - from.x, across)), top = std::max(0, low(part.y - from.y, down));
+    const int right = std::min(size.x, high(part.x + part.w - from.x, across));
+    const int bottom = std::min(size.y, high(part.y + part.h - from.y, down));
+    return SDL_Rect{left, top, right - left, bottom - top};
+}
+
 /// The part of a copy of `extent` that is sure to be opaque when the part `from` of a texture, with the opaque part
 /// `opaque`, is scaled to it smoothly.
 SDL_Rect ScaledOpaquePart(const SDL_Rect& opaque, const SDL_Rect& from, const SDL_Rect& extent) {
@@ -790,7 +806,8 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || !scaled.surface) return {};
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
-        TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels);
+        TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
+                 scaled.inked ? &*scaled.inked : nullptr);
         return Inked({{}, std::move(pixels), size});
     }
     SDL_Texture* source = HandleOf(texture, key);
@@ -847,7 +864,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             return InEachPart([&] {
                 strokes_.Turn(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform),
-                              SurfaceClip(), ToBytes(tint));
+                              SurfaceClip(), ToBytes(tint), pixels.inked);
             });
         }
     }
@@ -895,7 +912,8 @@ void Renderer::InEachPart(const auto& draw) {
 Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, SDL_Rect from, SDL_Point size,
                                     bool may_keep, bool for_strokes) {
     if (!texture.pixels) return {};
-    if (from.w == size.x && from.h == size.y) return {texture.pixels.get(), from};
+    if (from.w == size.x && from.h == size.y) return {texture.pixels.get(), from, texture.inked};
+    const std::optional<SDL_Rect> inked = ScaledInk(texture.inked, from, size);
 
     // Scaled smoothly with SDL's sums, as SDL scales before it turns; kept when it was wanted at that size in the frame
     // before.
@@ -903,7 +921,7 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
                                             static_cast<std::uint64_t>(from.w), static_cast<std::uint64_t>(from.h),
                                             static_cast<std::uint64_t>(size.x), static_cast<std::uint64_t>(size.y)});
     const SDL_Rect whole{0, 0, size.x, size.y};
-    if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole};
+    if (const Texture* kept = copies_.Find(scaled_key)) return {kept->pixels.get(), whole, inked};
     if (!may_keep || !wanted_before_.contains(scaled_key)) {
         if (may_keep) wanted_.insert(scaled_key);
         // In room that lasts from frame to frame, which SDL would clear first at every copy. Where it is full, what is
@@ -924,12 +942,12 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         } else if (!ScaleSmoothly(*texture.pixels, from, *scaled)) {
             return {};
         }
-        return {scaled.get(), whole};
+        return {scaled.get(), whole, inked};
     }
     SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!scaled || !ScaleSmoothly(*texture.pixels, from, *scaled)) return {};
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
-    return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole};
+    return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole, inked};
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels

@@ -136,6 +136,8 @@ private:
     struct Pixels {
         SDL_Surface* surface = nullptr;
         SDL_Rect part{};
+        /// What of them has any ink, where that is known.
+        std::optional<SDL_Rect> inked;
     };
     /// The part `from` of the texture's pixels in memory, scaled to `size` as SDL scales; none where it has no pixels
     /// there. A scaled copy that was wanted in the frame before too may be kept among the copies; another lasts until

@@ -37,7 +37,7 @@ void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, cons
 }
 
 void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                   const SDL_Rect& clip, SDL_Color tint) {
+                   const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked) {
     // However it is turned, it stays within half its diagonal of its centre.
     const int half = static_cast<int>(std::ceil(std::hypot(to.w, to.h) / 2)) + 2;
     const SDL_Rect reach{to.x + to.w / 2 - half, to.y + to.h / 2 - half, 2 * half, 2 * half};
@@ -49,7 +49,8 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
          .reach = reach,
          .tint = tint,
          .degrees = degrees,
-         .flip = flip});
+         .flip = flip,
+         .inked = inked});
 }
 
 void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
@@ -185,7 +186,7 @@ void Strokes::DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end
             case Kind::kTint: BlendTinted(*stroke.source, stroke.from, target, at, clip, stroke.tint); break;
             case Kind::kTurn:
                 BlendTurned(*stroke.source, stroke.from, stroke.to, stroke.degrees, stroke.flip, target, clip,
-                            stroke.tint);
+                            stroke.tint, stroke.inked ? &*stroke.inked : nullptr);
                 break;
             case Kind::kThen: break;
         }

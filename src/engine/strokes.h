@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/halves.h"
@@ -20,7 +21,7 @@ public:
     void Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip);
     void Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint);
     void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-              const SDL_Rect& clip, SDL_Color tint);
+              const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt);
     /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
     void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into);
     /// Drawing that only `draw` can do, on the whole surface at once, in its place among the rest.
@@ -44,6 +45,8 @@ private:
         Uint32 colour = 0;
         double degrees = 0;
         int flip = 0;
+        /// Of a turned one's source, what has any ink, where that is known.
+        std::optional<SDL_Rect> inked;
     };
 
     struct Scaling {

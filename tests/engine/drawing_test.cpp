@@ -573,4 +573,27 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
         BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
         EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
     }
+
+    // Wholly clear but for a part, of any colour: told so, the quick way leaves out what lands only from the clear
+    // pixels about that part, both ways.
+    const SDL_Rect inked{17, 9, 30, 41};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const SDL_Point point{x, y};
+            if (!SDL_PointInRect(&point, &inked)) static_cast<Uint32*>(source->pixels)[y * kSide + x] &= 0x00FFFFFF;
+        }
+    }
+    for (const Case& each : cases) {
+        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
+        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
+        for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
+        std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint, &inked);
+        slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
+        EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+        TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned, &inked);
+        BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
+        EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+    }
 }

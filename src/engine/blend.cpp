@@ -506,6 +506,7 @@ struct Samples {
     std::vector<std::int32_t> weights;
 };
 
+/// Where each of `to` pixels, scaled from `from`, samples them.
 void PlanSamples(int from, int to, Samples& samples) {
     samples.first.resize(static_cast<std::size_t>(to));
     samples.share.resize(static_cast<std::size_t>(to));
@@ -526,8 +527,9 @@ void PlanSamples(int from, int to, Samples& samples) {
     }
 }
 
-/// The pixel a share of the way across from `left` and down from `upper`: each channel of the four pixels weighed by
-/// both shares, summed and cut to 8 bits once.
+/// The pixel `across` / 128 of the way from the one at `upper` to the next, and `down` / 128 of the way to the row at
+/// `lower`: each channel of the four pixels weighed by both shares, summed and cut to 8 bits once. In a picture one
+/// pixel wide, that pixel is its own next.
 std::uint32_t Smoothed(const std::uint8_t* upper, const std::uint8_t* lower, int across, int down, bool alone) {
     std::uint32_t pixel = 0;
     for (int channel = 0; channel < 4; ++channel) {
@@ -593,7 +595,8 @@ __attribute__((target("avx2"))) int WeighAcrossFours(const std::int16_t* columns
 
 #if defined(__SSE2__)
 /// Weighs two rows of pixels into `columns`, a channel in each 16-bit lane: each pixel of `upper` by 128 - `down`
-/// and the one under it by `down`, which stays within 16 bits. Two pixels at a time, and what is left one at a time.
+/// and the one under it by `down`, which stays within 16 bits. Four or two pixels at a time, and what is left one at a
+/// time.
 void WeighDown(const std::uint8_t* upper, const std::uint8_t* lower, int pixels, int down, std::int16_t* columns) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i stay = _mm_set1_epi16(static_cast<short>(128 - down)),
@@ -706,12 +709,13 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
 }
 
 bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target) {
-    // Past these, the sums would overflow, so SDL is left to it.
+    // Past these, the sums would overflow, so SDL is left to it, as it is what this does not take.
     constexpr int kLongest = (1 << 15) - 1;
     const SDL_Rect inside{0, 0, source.w, source.h};
     SDL_Rect part{};
     if (!SDL_IntersectRect(&inside, &from, &part) || !SDL_RectEquals(&part, &from) || target.w <= 0 || target.h <= 0 ||
-        std::max({from.w, from.h, target.w, target.h}) > kLongest) {
+        std::max({from.w, from.h, target.w, target.h}) > kLongest ||
+        source.format->format != SDL_PIXELFORMAT_ARGB8888 || target.format->format != SDL_PIXELFORMAT_ARGB8888) {
         part = from;
         return SDL_SoftStretchLinear(&source, &part, &target, nullptr) == 0;
     }

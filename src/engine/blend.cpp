@@ -53,7 +53,7 @@ void BlendUntintedPixel(const std::uint8_t* source, std::uint8_t* target) {
 }
 
 #if defined(__x86_64__)
-/// Whether the processor blends eight pixels at a time.
+/// Whether the processor has AVX2, to blend eight pixels at a time and scale four.
 const bool kEightAtATime = [] {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;

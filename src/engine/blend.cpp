@@ -512,9 +512,10 @@ void PlanSamples(int from, int to, Samples& samples) {
     samples.share.resize(static_cast<std::size_t>(to));
     samples.weights.resize(static_cast<std::size_t>(to));
     const int step = (from << 16) / to;
-    int place = (step + 1) / 2 - (1 << 15);
+    // In 64 bits, as the place after the last pixel's may lie past 31.
+    std::int64_t place = (step + 1) / 2 - (1 << 15);
     for (std::size_t i = 0; i < static_cast<std::size_t>(to); ++i, place += step) {
-        const int pixel = place >> 16;
+        const auto pixel = static_cast<int>(place >> 16);
         if (place < 0) {
             samples.first[i] = 0, samples.share[i] = 0;
         } else if (pixel > from - 2) {

@@ -28,10 +28,11 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 /// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
 /// copy that is blended later. Pixels that the turned picture does not reach are left as they are.
 /// Where `inked` is given, as in BlendTurned, what would be sampled only from the clear pixels outside it is left as it
-/// is too.
+/// is too: clear as well, but not of their colour, so such a copy is for blending as it is, not for scaling again.
 void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               SDL_Surface& target, const SDL_Rect* inked = nullptr);
 
 /// Scales the part `from` of `source` smoothly into the whole of `target`, both in ARGB8888, with the sums of SDL's
-/// own smooth scaling to the last bit, but several times faster. Returns false where SDL would refuse.
+/// own smooth scaling to the last bit where SDL scales with SSE2, as on every x86-64 processor, but in some half of its
+/// time. Returns false where SDL would refuse.
 bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target);

@@ -369,6 +369,17 @@ TEST(ScaleSmoothly, SumsAsSdlDoesToTheLastBit) {
         ASSERT_EQ(std::memcmp(ours->pixels, theirs->pixels, static_cast<std::size_t>(wide * high * 4)), 0)
             << from.w << " x " << from.h << " to " << wide << " x " << high;
     }
+    // Shrunk so far that the place past the last pixel's lies beyond 31 bits.
+    for (const SDL_Point size : {SDL_Point{30000, 1}, SDL_Point{1, 30000}}) {
+        const SdlSurface source(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+        for (int i = 0; i < size.x * size.y; ++i) static_cast<Uint32*>(source->pixels)[i] = random();
+        const SdlSurface ours(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SdlSurface theirs(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888));
+        const SDL_Rect all{0, 0, size.x, size.y};
+        ASSERT_TRUE(ScaleSmoothly(*source, all, *ours));
+        ASSERT_EQ(SDL_SoftStretchLinear(source.get(), &all, theirs.get(), nullptr), 0);
+        EXPECT_EQ(*static_cast<Uint32*>(ours->pixels), *static_cast<Uint32*>(theirs->pixels));
+    }
 }
 
 TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {

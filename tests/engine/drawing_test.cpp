@@ -557,36 +557,41 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
         {{5, 7, 1, 9}, {40, 30, 6, 27}, 20, SDL_FLIP_NONE, screen, kWhite},
         {part, {18, 10, 60, 60}, 30, SDL_FLIP_NONE, screen, {1, 2, 3, 0}},
     };
-    for (const Case& each : cases) {
-        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
-        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
-        for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
-        std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
-        std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
-        BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint);
-        slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
-        EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+    // Each case as the slow way draws it, drawn the quick way; where `inked` is given, told what of the source has ink.
+    const auto expect_the_slow_way = [&](const SDL_Rect* inked) {
+        for (const Case& each : cases) {
+            const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
+            const SdlSurface later = surface(kTargetWidth, kTargetHeight);
+            const SdlSurface turned = surface(kTargetWidth, kTargetHeight);
+            for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
+            std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+            std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+            BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint, inked);
+            slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
+            EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
 
-        // Drawn in two parts, each under its own clip, as where only what changed is drawn.
-        const SdlSurface halves = surface(kTargetWidth, kTargetHeight);
-        std::memcpy(halves->pixels, later->pixels, kTargetWidth * kTargetHeight * 4);
-        for (const SDL_Rect& half :
-             {SDL_Rect{0, 0, 37, kTargetHeight}, SDL_Rect{37, 0, kTargetWidth - 37, kTargetHeight}}) {
-            SDL_Rect clip{};
-            if (SDL_IntersectRect(&each.clip, &half, &clip)) {
-                BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *halves, clip, each.tint);
+            // Drawn in two parts, each under its own clip, as where only what changed is drawn.
+            const SdlSurface halves = surface(kTargetWidth, kTargetHeight);
+            std::memcpy(halves->pixels, later->pixels, kTargetWidth * kTargetHeight * 4);
+            for (const SDL_Rect& half :
+                 {SDL_Rect{0, 0, 37, kTargetHeight}, SDL_Rect{37, 0, kTargetWidth - 37, kTargetHeight}}) {
+                SDL_Rect clip{};
+                if (SDL_IntersectRect(&each.clip, &half, &clip)) {
+                    BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *halves, clip, each.tint, inked);
+                }
             }
-        }
-        EXPECT_EQ(std::memcmp(ours->pixels, halves->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+            EXPECT_EQ(std::memcmp(ours->pixels, halves->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
 
-        // Turned into a clear copy first, and that blended later, as a copy kept turned is.
-        TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned);
-        BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
-        EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
-    }
+            // Turned into a clear copy first, and that blended later, as a copy kept turned is.
+            TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned, inked);
+            BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
+            EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+        }
+    };
+    expect_the_slow_way(nullptr);
 
     // Wholly clear but for a part, of any colour: told so, the quick way leaves out what lands only from the clear
-    // pixels about that part, both ways.
+    // pixels about that part.
     const SDL_Rect inked{17, 9, 30, 41};
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
@@ -594,17 +599,5 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
             if (!SDL_PointInRect(&point, &inked)) static_cast<Uint32*>(source->pixels)[y * kSide + x] &= 0x00FFFFFF;
         }
     }
-    for (const Case& each : cases) {
-        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
-        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
-        for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
-        std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
-        std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
-        BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *ours, each.clip, each.tint, &inked);
-        slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
-        EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
-        TurnInto(*source, each.from, each.to, each.degrees, each.flip, *turned, &inked);
-        BlendTinted(*turned, screen, *later, {0, 0}, each.clip, each.tint);
-        EXPECT_EQ(std::memcmp(ours->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
-    }
+    expect_the_slow_way(&inked);
 }

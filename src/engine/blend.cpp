@@ -270,6 +270,8 @@ struct Walk {
 struct Texels {
     const std::uint8_t* corner;
     int pitch, last_x, last_y;
+    /// Whether its rows lie too far apart to stay in the processor's cache while they are walked.
+    bool spread;
 
     /// The pixel at (x, y), or where that lies outside, the nearest pixel inside.
     std::uint32_t At(int x, int y) const {
@@ -345,8 +347,9 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
         return place;
     };
     const auto two = [](const std::uint8_t* place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place)); };
-    // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so those a
-    // little further along are asked for while these are blended. Asking never faults, not even beyond the picture.
+    // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so in a
+    // large source those a little further along are asked for while these are blended; a small one stays in the cache
+    // once walked, and asking would only cost. Asking never faults, not even beyond the picture.
     constexpr int kAhead = 64;
     const std::int64_t ahead_x = kAhead * walk.step_x, ahead_y = kAhead * walk.step_y;
     const auto corner_address = reinterpret_cast<std::uintptr_t>(corner);
@@ -354,12 +357,15 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     constexpr int kOpacityBytes = 0x88;
     int done = 0;
     for (; done + 2 <= pixels; done += 2) {
-        // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a prefetch
-        // in a lambda out for having no effect.
-        const std::uintptr_t ahead = corner_address + static_cast<std::uintptr_t>(((walk.y + ahead_y) >> 16) * pitch +
-                                                                                  4 * ((walk.x + ahead_x) >> 16));
-        _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
-        _mm_prefetch(reinterpret_cast<const char*>(ahead + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
+        if (texels.spread) {
+            // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a
+            // prefetch in a lambda out for having no effect.
+            const std::uintptr_t ahead =
+                corner_address +
+                static_cast<std::uintptr_t>(((walk.y + ahead_y) >> 16) * pitch + 4 * ((walk.x + ahead_x) >> 16));
+            _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(ahead + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
+        }
         const std::uint8_t* first = upper_left();
         const std::uint8_t* second = upper_left();
         const __m128i first_upper = two(first), first_lower = two(first + pitch);
@@ -396,6 +402,21 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
         _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(blended, zero));
     }
     SampleEach<kUse>(texels, walk, pixels - done, target + 4 * done, tint);
+#endif
+}
+
+/// Asks the processor to fetch the pixels of the run of a row, from `row` on, into its cache.
+void AskFor(const std::uint8_t* row, Run run) {
+#if defined(__SSE2__)
+    if (run.first == run.end) return;
+    // One pixel in each 64 bytes, and the last, which may lie in the next 64.
+    constexpr int kLine = 16;
+    for (int pixel = run.first; pixel < run.end; pixel += kLine) {
+        _mm_prefetch(reinterpret_cast<const char*>(row + 4 * pixel), _MM_HINT_T0);
+    }
+    _mm_prefetch(reinterpret_cast<const char*>(row + 4 * (run.end - 1)), _MM_HINT_T0);
+#else
+    static_cast<void>(row), static_cast<void>(run);
 #endif
 }
 
@@ -438,25 +459,44 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
         top_end = std::max(top_end, (inked->y - from.y - 1) * kWhole);
         bottom_end = std::min(bottom_end, (inked->y + inked->h - from.y) * kWhole - 1);
     }
+    constexpr std::int64_t kCached = 256 << 10;
     const Texels texels{static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x,
-                        source.pitch, from.w - 1, from.h - 1};
+                        source.pitch, from.w - 1, from.h - 1, std::int64_t{from.h} * source.pitch > kCached};
     const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
                        inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
-    auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
-    for (int y = area.y; y < area.y + area.h; ++y) {
+    struct Row {
+        Walk start;
+        Run sampled, inside;
+    };
+    const auto plan = [&](int y) {
         // Walked from the row's first pixel under the picture whatever the clip, so that the clip changes no pixel.
         const double dx = bounds.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
-        Walk start{std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
-                   std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
-                   step_y};
-        start.Step(area.x - bounds.x);
-        const Run sampled = Both(Within(start.x, step_x, left_end, right_end, area.w),
-                                 Within(start.y, step_y, top_end, bottom_end, area.w));
-        if (sampled.first == sampled.end) continue;
-        Run inside = Both(sampled, Both(Within(start.x, step_x, 0, inside_right, area.w),
-                                        Within(start.y, step_y, 0, inside_bottom, area.w)));
-        if (inside.first == inside.end) inside = {sampled.end, sampled.end};
-        sample(texels, start, sampled, inside, target_bytes + y * target.pitch + 4 * area.x);
+        Row row{.start = {std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
+                          std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
+                          step_y}};
+        row.start.Step(area.x - bounds.x);
+        row.sampled = Both(Within(row.start.x, step_x, left_end, right_end, area.w),
+                           Within(row.start.y, step_y, top_end, bottom_end, area.w));
+        if (row.sampled.first == row.sampled.end) return row;
+        row.inside = Both(row.sampled, Both(Within(row.start.x, step_x, 0, inside_right, area.w),
+                                            Within(row.start.y, step_y, 0, inside_bottom, area.w)));
+        if (row.inside.first == row.inside.end) row.inside = {row.sampled.end, row.sampled.end};
+        return row;
+    };
+    auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
+    const auto pixels_of = [&](int y) { return target_bytes + y * target.pitch + 4 * area.x; };
+    const int bottom = area.y + area.h;
+    Row row = plan(area.y);
+    AskFor(pixels_of(area.y), row.sampled);
+    for (int y = area.y; y < bottom; ++y) {
+        // The target's rows lie far apart, and a small picture's are short, so the processor does not foresee them:
+        // the next row's pixels are asked for while this one's are drawn.
+        const Row next = y + 1 < bottom ? plan(y + 1) : Row{};
+        if (y + 1 < bottom) AskFor(pixels_of(y + 1), next.sampled);
+        if (row.sampled.first != row.sampled.end) {
+            sample(texels, row.start, row.sampled, row.inside, pixels_of(y));
+        }
+        row = next;
     }
 }
 

@@ -516,9 +516,16 @@ void ForEachRowBlended(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& t
     const int left = part.x + area.x - corner.x, top = part.y + area.y - corner.y;
     const auto* source_bytes = static_cast<const std::uint8_t*>(source.pixels);
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
+    const auto own = [&](int row) { return source_bytes + (top + row) * source.pitch + 4 * left; };
+    const auto under = [&](int row) { return target_bytes + (area.y + row) * target.pitch + 4 * area.x; };
+    const Run run{0, area.w};
     for (int row = 0; row < area.h; ++row) {
-        blend(source_bytes + (top + row) * source.pitch + 4 * left,
-              target_bytes + (area.y + row) * target.pitch + 4 * area.x, area.w);
+        // A short row is over before the processor foresees the next, so both next rows are asked for meanwhile.
+        if (row + 1 < area.h) {
+            AskFor(own(row + 1), run);
+            AskFor(under(row + 1), run);
+        }
+        blend(own(row), under(row), area.w);
     }
 }
 

@@ -16,6 +16,17 @@ public:
     /// Covers the blocks that lie wholly inside `rect`, so that what is behind them shows nowhere.
     void Cover(const SDL_Rect& rect);
 
+    /// A box turned clockwise about a centre, in pixels: the points whose place from the centre, turned back, lies
+    /// between `left` and `right` across and between `top` and `bottom` down.
+    struct TurnedBox {
+        double centre_x, centre_y;
+        double left, right, top, bottom;
+        double degrees;
+    };
+
+    /// Covers the blocks that lie wholly inside the box and inside `clip`.
+    void Cover(const TurnedBox& box, const SDL_Rect& clip);
+
     /// Where something may show: up to four bands, one above the other, that hold every uncovered block under a
     /// rectangle. Rows of blocks that are all covered part them; past the fourth, the last band takes in the rest.
     struct Bands {

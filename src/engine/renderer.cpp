@@ -576,16 +576,16 @@ void Renderer::FindVisibleParts(const DrawList& list) {
             whole_[i] = manner.whole;
             reach_[i] = around;
         }
-        if (const auto opaque = OpaquePart(item)) coverage_.Cover(*opaque);
+        CoverOpaquePart(item);
     }
 }
 
-/// What of the item is sure to be opaque on the Screen, allowing for smooth scaling's blur and for rounding.
-std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
-    if (!item.picture || item.tint.a < 1) return std::nullopt;
+/// Covers what of the item is sure to be opaque on the Screen, allowing for smooth scaling's blur and for rounding.
+void Renderer::CoverOpaquePart(const DrawItem& item) {
+    if (!item.picture || item.tint.a < 1) return;
     const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
     const auto known = opacity_.find(source.key);
-    if (known == opacity_.end() || SDL_RectEmpty(&known->second.opaque)) return std::nullopt;
+    if (known == opacity_.end() || SDL_RectEmpty(&known->second.opaque)) return;
     const auto [size, opaque] = known->second;
 
     const float border = item.picture.Border();
@@ -594,18 +594,18 @@ std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
     std::size_t slice = kWhole;
     if (border > 0) {
         // Only the middle, which is the most of any panel.
-        if (transform.degrees != 0) return std::nullopt;
+        if (transform.degrees != 0) return;
         slice = kMiddle;
         const float shown_border = std::min({border, box.width / 2, box.height / 2});
         box = Rect::Between(box.Corner() + Vec2{shown_border, shown_border},
                             Vec2{box.Right(), box.Bottom()} - Vec2{shown_border, shown_border});
     }
     const SDL_Rect from = SourceRect(size, item.picture.Size().x, border, slice);
-    if (border > 0 && !Contains(opaque, from)) return std::nullopt;
+    if (border > 0 && !Contains(opaque, from)) return;
     const Rect shown = Upright(box, transform);
     SDL_Rect to = ToPixels(shown);
     KeepOneToOne(to, shown, from);
-    if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return std::nullopt;
+    if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return;
 
     // The opaque part of the source, mirrored as the copy is, in pixels of the Screen.
     SDL_Rect part = Intersection(opaque, from);
@@ -615,31 +615,30 @@ std::optional<SDL_Rect> Renderer::OpaquePart(const DrawItem& item) const {
     const float across = static_cast<float>(to.w) / static_cast<float>(from.w);
     const float down = static_cast<float>(to.h) / static_cast<float>(from.h);
     const float margin = std::ceil(std::max(across, down)) + 1;
-    float left = static_cast<float>(to.x) + static_cast<float>(part.x - from.x) * across + margin;
-    float right = static_cast<float>(to.x) + static_cast<float>(part.x + part.w - from.x) * across - margin;
-    float top = static_cast<float>(to.y) + static_cast<float>(part.y - from.y) * down + margin;
-    float bottom = static_cast<float>(to.y) + static_cast<float>(part.y + part.h - from.y) * down - margin;
+    const float left = static_cast<float>(to.x) + static_cast<float>(part.x - from.x) * across + margin;
+    const float right = static_cast<float>(to.x) + static_cast<float>(part.x + part.w - from.x) * across - margin;
+    const float top = static_cast<float>(to.y) + static_cast<float>(part.y - from.y) * down + margin;
+    const float bottom = static_cast<float>(to.y) + static_cast<float>(part.y + part.h - from.y) * down - margin;
 
+    const SDL_Rect clip = ToPixels(ScreenRateUI::mRect(item.clip));
     if (transform.degrees != 0) {
-        // The largest upright box of the same shape that the turned part, made even about the centre, holds.
-        const float centre_x = static_cast<float>(to.x) + static_cast<float>(to.w) / 2;
-        const float centre_y = static_cast<float>(to.y) + static_cast<float>(to.h) / 2;
-        const float half_width = std::min(centre_x - left, right - centre_x) - 1;
-        const float half_height = std::min(centre_y - top, bottom - centre_y) - 1;
-        if (half_width <= 0 || half_height <= 0) return std::nullopt;
-        const float radians = transform.degrees * std::numbers::pi_v<float> / 180;
-        const float cos = std::abs(std::cos(radians)), sin = std::abs(std::sin(radians));
-        const float fits = std::min(half_width / (half_width * cos + half_height * sin),
-                                    half_height / (half_width * sin + half_height * cos));
-        left = centre_x - half_width * fits;
-        right = centre_x + half_width * fits;
-        top = centre_y - half_height * fits;
-        bottom = centre_y + half_height * fits;
+        // Turned about the centre of where it lands, a pixel short all round, as a turned picture lands a pixel
+        // apart at most.
+        const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+        if (right - left <= 2 || bottom - top <= 2) return;
+        return coverage_.Cover({.centre_x = centre_x,
+                                .centre_y = centre_y,
+                                .left = left + 1 - centre_x,
+                                .right = right - 1 - centre_x,
+                                .top = top + 1 - centre_y,
+                                .bottom = bottom - 1 - centre_y,
+                                .degrees = transform.degrees},
+                               clip);
     }
     const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
     const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};
-    if (SDL_RectEmpty(&inside)) return std::nullopt;
-    return Intersection(inside, ToPixels(ScreenRateUI::mRect(item.clip)));
+    if (SDL_RectEmpty(&inside)) return;
+    coverage_.Cover(Intersection(inside, clip));
 }
 
 void Renderer::DrawPicture(const DrawItem& item) {

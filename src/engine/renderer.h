@@ -110,7 +110,7 @@ private:
 
     /// Front to back: the part of each item that nothing opaque in front of it hides.
     void FindVisibleParts(const DrawList& list);
-    std::optional<SDL_Rect> OpaquePart(const DrawItem& item) const;
+    void CoverOpaquePart(const DrawItem& item);
 
     /// `slice` is the number of the part of a picture with a border.
     void CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint);

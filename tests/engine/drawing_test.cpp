@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "engine/blend.h"
 #include "engine/bounded_cache.h"
 #include "engine/canvas.h"
+#include "engine/coverage.h"
 #include "engine/gui.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -184,6 +186,88 @@ TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
         canvas.Paint(list);
     }
     EXPECT_EQ(paints, 1);
+}
+
+TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
+    Image red(200, 100), blue(40, 40);
+    for (int i = 0; i < 200 * 100; ++i) red.Set(i % 200, i / 200, kRedPixel);
+    for (int i = 0; i < 40 * 40; ++i) blue.Set(i % 40, i / 40, kBluePixel);
+    const Picture front(red), back(blue);
+    for (const float degrees : {30.f, -30.f, 75.f, 150.f}) {
+        // Small tiles behind it, which may be left out block by block, as a whole row of them rarely is.
+        DrawList list;
+        for (float y = -10; y < kScreen.height; y += 20) {
+            for (float x = -10; x < kScreen.width; x += 20) list.emplace_back(back, Rect{x, y, 24, 24});
+        }
+        list.emplace_back(front, Rect{-200, -100, 400, 200}, Transform{.origin = kScreen.Centre(), .degrees = degrees});
+        // Once the pictures are known, each pixel of the column, which a pixel of the surround lies either side of at
+        // this size, shows the one, the other or a blend of both: none is left as it was before the frame.
+        Canvas canvas;
+        canvas.Paint(list);
+        canvas.Forget();
+        const Image drawn = canvas.Draw(list);
+        int left_out = 0;
+        for (int y = 0; y < drawn.Height(); ++y) {
+            for (int x = 1; x + 1 < drawn.Width(); ++x) left_out += drawn.Get(x, y).r + drawn.Get(x, y).b < 200;
+        }
+        EXPECT_EQ(left_out, 0) << degrees << " degrees";
+    }
+}
+
+TEST(Coverage, ATurnedBoxCoversTheBlocksWhollyInsideItAndInsideTheClip) {
+    constexpr int kWidth = 301, kHeight = 205, kBlock = 8;
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> place(-40, 340), reach(1, 120), turn(-180, 180);
+    for (int round = 0; round < 300; ++round) {
+        Coverage coverage;
+        coverage.Reset(kWidth, kHeight);
+        const Coverage::TurnedBox box{.centre_x = place(random),
+                                      .centre_y = place(random),
+                                      .left = -reach(random),
+                                      .right = reach(random),
+                                      .top = -reach(random),
+                                      .bottom = reach(random),
+                                      .degrees = round % 10 == 0 ? 90.0 * (round / 10 % 4) : turn(random)};
+        const SDL_Rect clip{static_cast<int>(place(random)) - 100, static_cast<int>(place(random)) - 100, 300, 250};
+        coverage.Cover(box, clip);
+        // The box's corners turned clockwise about its centre; a point lies inside where it lies on the inner side of
+        // each edge, by `slack` at least.
+        const double radians = box.degrees * std::numbers::pi / 180, cos = std::cos(radians), sin = std::sin(radians);
+        std::array<std::pair<double, double>, 4> corners;
+        const std::array<std::pair<double, double>, 4> own{
+            {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto [x, y] = own[i];
+            corners[i] = {box.centre_x + x * cos - y * sin, box.centre_y + x * sin + y * cos};
+        }
+        const auto inside = [&](double x, double y, double slack) {
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto [x0, y0] = corners[i];
+                const auto [x1, y1] = corners[(i + 1) % 4];
+                const double length = std::hypot(x1 - x0, y1 - y0);
+                if (((x1 - x0) * (y - y0) - (y1 - y0) * (x - x0)) / length < slack) return false;
+            }
+            return true;
+        };
+        for (int top = 0; top < kHeight; top += kBlock) {
+            for (int left = 0; left < kWidth; left += kBlock) {
+                const int right = std::min(left + kBlock, kWidth), bottom = std::min(top + kBlock, kHeight);
+                const SDL_Rect block{left, top, right - left, bottom - top};
+                const bool covered = coverage.Uncovered(block).count == 0;
+                const bool in_clip =
+                    left >= clip.x && top >= clip.y && right <= clip.x + clip.w && bottom <= clip.y + clip.h;
+                const auto all_corners = [&](double slack) {
+                    return inside(left, top, slack) && inside(right, top, slack) && inside(left, bottom, slack) &&
+                           inside(right, bottom, slack);
+                };
+                if (covered) {
+                    EXPECT_TRUE(in_clip && all_corners(-1e-6)) << "round " << round << " block " << left << ", " << top;
+                } else {
+                    EXPECT_FALSE(in_clip && all_corners(1e-6)) << "round " << round << " block " << left << ", " << top;
+                }
+            }
+        }
+    }
 }
 
 TEST(TextLayout, WrapsBetweenWordsThenShrinksThenClips) {

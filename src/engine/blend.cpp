@@ -232,6 +232,14 @@ struct Run {
     int first = 0, end = 0;
 };
 
+/// `value` rounded to the nearest whole number, halves away from 0, as std::llround rounds, but without a call: for
+/// any value within 2^53 of 0, both the whole part and the rest are exact.
+std::int64_t Rounded(double value) {
+    const auto whole = static_cast<std::int64_t>(value);
+    const double rest = value - static_cast<double>(whole);
+    return whole + (rest >= 0.5 ? 1 : 0) - (rest <= -0.5 ? 1 : 0);
+}
+
 /// `value` / `by` rounded down, for a positive `by`.
 std::int64_t FloorDivided(std::int64_t value, std::int64_t by) {
     return value >= 0 ? value / by : -((by - 1 - value) / by);
@@ -464,6 +472,9 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
                         source.pitch, from.w - 1, from.h - 1, std::int64_t{from.h} * source.pitch > kCached};
     const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
                        inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
+    // Where the ink lies a pixel and more inside the edges, all that is sampled lies inside.
+    const bool sampled_inside =
+        left_end >= 0 && right_end <= inside_right && top_end >= 0 && bottom_end <= inside_bottom;
     struct Row {
         Walk start;
         Run sampled, inside;
@@ -471,13 +482,17 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
     const auto plan = [&](int y) {
         // Walked from the row's first pixel under the picture whatever the clip, so that the clip changes no pixel.
         const double dx = bounds.x + 0.5 - centre_x, dy = y + 0.5 - centre_y;
-        Row row{.start = {std::llround(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
-                          std::llround(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
+        Row row{.start = {Rounded(((mirror_x * (dx * cos + dy * sin) + to.w / 2.0) * across - 0.5) * kUnit),
+                          Rounded(((mirror_y * (dy * cos - dx * sin) + to.h / 2.0) * down - 0.5) * kUnit), step_x,
                           step_y}};
         row.start.Step(area.x - bounds.x);
         row.sampled = Both(Within(row.start.x, step_x, left_end, right_end, area.w),
                            Within(row.start.y, step_y, top_end, bottom_end, area.w));
         if (row.sampled.first == row.sampled.end) return row;
+        if (sampled_inside) {
+            row.inside = row.sampled;
+            return row;
+        }
         row.inside = Both(row.sampled, Both(Within(row.start.x, step_x, 0, inside_right, area.w),
                                             Within(row.start.y, step_y, 0, inside_bottom, area.w)));
         if (row.inside.first == row.inside.end) row.inside = {row.sampled.end, row.sampled.end};

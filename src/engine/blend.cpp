@@ -1,10 +1,12 @@
 #include "engine/blend.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -225,6 +227,68 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_
     }
 #endif
     for (; done < pixels; ++done) BlendPixel(source + 4 * done, target + 4 * done, tint);
+}
+
+/// BlendRow, or with no tint BlendUntintedRow, where each pixel of the row is the first one: what that pixel gives each
+/// channel and what it leaves of the channel under it are worked out once, and only the pixels under it are read.
+void BlendRowOfOneColour(const std::uint8_t* source, std::uint8_t* target, int pixels,
+                         const std::optional<SDL_Color>& tint) {
+    std::array<std::uint16_t, 4> over{};
+    std::uint16_t clear = 255;
+    if (tint) {
+        const std::uint16_t opacity = Div255(source[3] * unsigned{tint->a});
+        const std::array<unsigned, 3> tints{tint->b, tint->g, tint->r};
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            over[channel] = Div255(Div255(source[channel] * tints[channel]) * unsigned{opacity});
+        }
+        over[3] = opacity;
+        clear = 255 - opacity;
+    } else {
+        const unsigned opacity = source[3];
+        if (opacity == 0) return;
+        if (opacity == 255) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, source, 4);
+            std::fill_n(reinterpret_cast<std::uint32_t*>(target), pixels, pixel);
+            return;
+        }
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            over[channel] = static_cast<std::uint16_t>(source[channel] * opacity >> 8);
+        }
+        over[3] = static_cast<std::uint16_t>(opacity * 255 >> 8);
+        clear = static_cast<std::uint16_t>(255 - opacity);
+    }
+    // What is left of a channel: / 255 tinted, as BlendPixel takes it, and / 256 untinted.
+    const auto left_of = [&](unsigned under) {
+        return tint ? Div255(clear * under) : static_cast<std::uint16_t>(clear * under >> 8);
+    };
+    int done = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i overs =
+        _mm_setr_epi16(static_cast<short>(over[0]), static_cast<short>(over[1]), static_cast<short>(over[2]),
+                       static_cast<short>(over[3]), static_cast<short>(over[0]), static_cast<short>(over[1]),
+                       static_cast<short>(over[2]), static_cast<short>(over[3]));
+    const __m128i clears = _mm_set1_epi16(static_cast<short>(clear));
+    // value / 255 rounded down is value × 0x8081 / 2^23 rounded down, for every value below 2^16 - 1.
+    const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
+    const auto two = [&](__m128i under) {
+        const __m128i kept = _mm_mullo_epi16(under, clears);
+        return _mm_add_epi16(overs, tint ? _mm_srli_epi16(_mm_mulhi_epu16(kept, by255), 7) : _mm_srli_epi16(kept, 8));
+    };
+    for (; done + 4 <= pixels; done += 4) {
+        auto* place = reinterpret_cast<__m128i*>(target + 4 * done);
+        const __m128i under = _mm_loadu_si128(place);
+        _mm_storeu_si128(place,
+                         _mm_packus_epi16(two(_mm_unpacklo_epi8(under, zero)), two(_mm_unpackhi_epi8(under, zero))));
+    }
+#endif
+    for (; done < pixels; ++done) {
+        std::uint8_t* pixel = target + 4 * done;
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>(over[channel] + left_of(pixel[channel]));
+        }
+    }
 }
 
 /// Pixels of a row, from `first` up to but not including `end`.
@@ -722,6 +786,13 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
 
 void BlendUntinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {
     ForEachRowBlended(source, from, target, at, clip, BlendUntintedRow);
+}
+
+void BlendRowsOfOneColour(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at,
+                          const SDL_Rect& clip, const std::optional<SDL_Color>& tint) {
+    ForEachRowBlended(source, from, target, at, clip, [&](const std::uint8_t* own, std::uint8_t* under, int pixels) {
+        BlendRowOfOneColour(own, under, pixels, tint);
+    });
 }
 
 void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/sdl.h"
 
 /// Blends the part `from` of `source` onto `target` with its corner at `at`, inside `clip` and tinted by `tint`. Both
@@ -12,6 +14,11 @@ void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
 /// Blends as BlendTinted does, untinted, with the sums that SDL makes where it blends a copy neither tinted nor faded:
 /// those are not a tinted blend's. Both to the last bit.
 void BlendUntinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip);
+
+/// BlendTinted, or with no tint BlendUntinted, for a source each of whose rows is of one colour: the same to the last
+/// bit, but each row's colour is read once.
+void BlendRowsOfOneColour(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at,
+                          const SDL_Rect& clip, const std::optional<SDL_Color>& tint);
 
 /// Copies as SDL copies what it neither blends nor tints, onto a target in ARGB8888 or in the same order with no
 /// opacity.

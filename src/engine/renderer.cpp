@@ -211,6 +211,18 @@ SDL_Rect InkedPart(const SDL_Surface& pixels) {
     return {left, top, right - left, bottom - top};
 }
 
+/// Whether each row of the pixels is of one colour. Most pictures are told apart at their first row.
+bool RowsAlike(const SDL_Surface& pixels) {
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels.pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+        if (std::find_if(row, row + pixels.w, [&](Uint32 pixel) { return pixel != row[0]; }) != row + pixels.w) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// Of the part `from` of pixels, with what of them has any ink, scaled smoothly to `size`: a part outside which every
 /// pixel is wholly clear. A scaled pixel takes the two source pixels on either side of where it lands, each way; so
 /// outside what lands from two pixels before the ink to one after it, and a pixel more, it takes only clear ones.
@@ -337,8 +349,10 @@ bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int fl
 
 }  // namespace
 
-Renderer::Texture Renderer::Inked(Texture texture) {
-    if (texture.pixels) texture.inked = InkedPart(*texture.pixels);
+Renderer::Texture Renderer::Surveyed(Texture texture) {
+    if (!texture.pixels) return texture;
+    texture.inked = InkedPart(*texture.pixels);
+    texture.rows_alike = RowsAlike(*texture.pixels);
     return texture;
 }
 
@@ -474,7 +488,7 @@ Renderer::Texture Renderer::Upload(Image image) const {
             std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + row * pixels->pitch,
                         &image.Memory()[static_cast<std::size_t>(row * width)], static_cast<std::size_t>(width) * 4);
         }
-        return Inked({{}, std::move(pixels), size});
+        return Surveyed({{}, std::move(pixels), size});
     }
     SdlTexture handle = TextureFrom(image.Memory().data(), width, height, width * 4);
     if (!handle) return {};
@@ -797,7 +811,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         // As SDL scales what it neither blends nor tints.
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
-        return Inked({{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)});
+        return Surveyed({{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)});
     }
     if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
         // Turned as the renderer turns what it does not keep, after SDL's scaling.
@@ -807,7 +821,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
         TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
                  scaled.inked ? &*scaled.inked : nullptr);
-        return Inked({{}, std::move(pixels), size});
+        return Surveyed({{}, std::move(pixels), size});
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};
@@ -844,7 +858,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
-    if (pixels) return Inked({{}, std::move(pixels), size, {}, opaque});
+    if (pixels) return Surveyed({{}, std::move(pixels), size, {}, opaque});
     return {std::move(handle), {}, size, {}, opaque};
 }
 
@@ -960,14 +974,14 @@ bool Renderer::ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect t
 /// What SDL's software renderer does to copy one to one, but blended by a quicker hand with SDL's sums, and the opaque
 /// part of a large copy only copied: blending would copy those pixels too, a few at a time.
 void Renderer::BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
-                          const SDL_Rect& opaque_part) {
+                          const SDL_Rect& opaque_part, bool rows_alike) {
     const SDL_Rect clip = SurfaceClip();
     const SDL_Color tinted = ToBytes(tint);
     if (tinted.r != 255 || tinted.g != 255 || tinted.b != 255 || tinted.a != 255) {
-        return strokes_.Tint(pixels, part, corner, clip, tinted);
+        return strokes_.Tint(pixels, part, corner, clip, tinted, rows_alike);
     }
     const auto copy = [&](const SDL_Rect& within, SDL_BlendMode mode) {
-        if (mode == SDL_BLENDMODE_BLEND) return strokes_.Blend(pixels, part, corner, within);
+        if (mode == SDL_BLENDMODE_BLEND) return strokes_.Blend(pixels, part, corner, within, rows_alike);
         strokes_.Copy(pixels, part, corner, within);
     };
     const SDL_Rect opaque = Intersection(
@@ -1002,7 +1016,7 @@ void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* f
             corner.y += inked.y - part.y;
             part = inked;
         }
-        return BlitPixels(*texture.pixels, part, corner, tint, solid, texture.opaque);
+        return BlitPixels(*texture.pixels, part, corner, tint, solid, texture.opaque, texture.rows_alike);
     }
     SDL_Texture* handle = HandleOf(texture, key);
     if (!handle) return;

@@ -49,8 +49,10 @@ private:
         Vec2 offset{};
         /// The largest part found to be wholly opaque, in its own pixels.
         SDL_Rect opaque{};
-        /// Of pixels in memory, the smallest part outside which all are wholly clear, where that is known.
+        /// Of pixels in memory, the smallest part outside which all are wholly clear, where that is known; and
+        /// whether each row is of one colour, as in a backdrop that fades from top to bottom.
         std::optional<SDL_Rect> inked;
+        bool rows_alike = false;
 
         explicit operator bool() const { return handle || pixels; }
         bool IsOpaque() const { return opaque.w > 0 && opaque.w == size.x && opaque.h == size.y; }
@@ -93,8 +95,9 @@ private:
         SDL_Rect opaque;
     };
 
-    /// The texture, with what of its pixels in memory has any ink.
-    static Texture Inked(Texture texture);
+    /// The texture, with what is told of its pixels in memory: what of them has any ink, and whether each row is of
+    /// one colour.
+    static Texture Surveyed(Texture texture);
     Texture Upload(Image image) const;
     SdlTexture TextureFrom(const void* pixels, int width, int height, int pitch) const;
     /// The texture that SDL draws the picture from, made of its pixels in memory where it has none; `key` names them.
@@ -147,7 +150,7 @@ private:
     bool ShowsOnlyOpaque(const Texture& texture, SDL_Rect from, SDL_Rect to) const;
     /// Copies the part of the pixels with its corner at `corner` on the surface; `opaque` is what is wholly opaque.
     void BlitPixels(SDL_Surface& pixels, const SDL_Rect& part, SDL_Point corner, Color tint, bool solid,
-                    const SDL_Rect& opaque);
+                    const SDL_Rect& opaque, bool rows_alike = false);
     /// The clip in use, in pixels of the surface.
     SDL_Rect SurfaceClip() const;
     void Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place, double degrees,

@@ -28,12 +28,13 @@ void Strokes::Copy(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, cons
     AddCopy(Kind::kCopy, source, from, at, clip);
 }
 
-void Strokes::Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip) {
-    AddCopy(Kind::kBlend, source, from, at, clip);
+void Strokes::Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, bool rows_alike) {
+    AddCopy(Kind::kBlend, source, from, at, clip, {}, rows_alike);
 }
 
-void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint) {
-    AddCopy(Kind::kTint, source, from, at, clip, tint);
+void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint,
+                   bool rows_alike) {
+    AddCopy(Kind::kTint, source, from, at, clip, tint, rows_alike);
 }
 
 void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
@@ -63,9 +64,16 @@ void Strokes::Then(std::function<void()> draw) {
 }
 
 void Strokes::AddCopy(Kind kind, SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip,
-                      SDL_Color tint) {
+                      SDL_Color tint, bool rows_alike) {
     const SDL_Rect to{at.x, at.y, from.w, from.h};
-    Add({.kind = kind, .source = &source, .from = from, .to = to, .clip = clip, .reach = to, .tint = tint});
+    Add({.kind = kind,
+         .source = &source,
+         .from = from,
+         .to = to,
+         .clip = clip,
+         .reach = to,
+         .tint = tint,
+         .rows_alike = rows_alike});
 }
 
 void Strokes::Add(Stroke stroke) {
@@ -182,8 +190,14 @@ void Strokes::DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end
                 break;
             }
             case Kind::kCopy: CopyPixels(*stroke.source, stroke.from, target, at, clip); break;
-            case Kind::kBlend: BlendUntinted(*stroke.source, stroke.from, target, at, clip); break;
-            case Kind::kTint: BlendTinted(*stroke.source, stroke.from, target, at, clip, stroke.tint); break;
+            case Kind::kBlend:
+                stroke.rows_alike ? BlendRowsOfOneColour(*stroke.source, stroke.from, target, at, clip, std::nullopt)
+                                  : BlendUntinted(*stroke.source, stroke.from, target, at, clip);
+                break;
+            case Kind::kTint:
+                stroke.rows_alike ? BlendRowsOfOneColour(*stroke.source, stroke.from, target, at, clip, stroke.tint)
+                                  : BlendTinted(*stroke.source, stroke.from, target, at, clip, stroke.tint);
+                break;
             case Kind::kTurn:
                 BlendTurned(*stroke.source, stroke.from, stroke.to, stroke.degrees, stroke.flip, target, clip,
                             stroke.tint, stroke.inked ? &*stroke.inked : nullptr);

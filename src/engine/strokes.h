@@ -18,8 +18,10 @@ public:
     /// Each as blend.h tells, onto the surface that `Draw` is given; the pixels drawn from must last until then.
     void Fill(const SDL_Rect& rect, Uint32 colour);
     void Copy(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip);
-    void Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip);
-    void Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint);
+    /// `rows_alike` tells that each row of the source is of one colour.
+    void Blend(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, bool rows_alike = false);
+    void Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint,
+              bool rows_alike = false);
     void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt);
     /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
@@ -45,6 +47,8 @@ private:
         Uint32 colour = 0;
         double degrees = 0;
         int flip = 0;
+        /// Of a blended one's source, whether each row is of one colour.
+        bool rows_alike = false;
         /// Of a turned one's source, what has any ink, where that is known.
         std::optional<SDL_Rect> inked;
     };
@@ -67,7 +71,7 @@ private:
     };
 
     void AddCopy(Kind kind, SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip,
-                 SDL_Color tint = {});
+                 SDL_Color tint = {}, bool rows_alike = false);
     void Add(Stroke stroke);
     /// Scales everything, each on the thread that draws the most of it: the copy is then still in its cache.
     void Scale();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <random>
 
 #include "engine/blend.h"
@@ -430,6 +431,34 @@ TEST(BlendUntinted, SumsAsSdlDoesToTheLastBit) {
     SDL_Rect from{4, 6, 53, 39}, to{-2, 5, 53, 39};
     SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
     EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0);
+}
+
+TEST(BlendRowsOfOneColour, SumsAsTheBlendOfEachPixelDoes) {
+    const auto surface = [] {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    std::mt19937 random(13);
+    const SdlSurface source = surface(), under = surface();
+    for (int y = 0; y < 48; ++y) {
+        // Clear, opaque and partly clear rows.
+        const Uint32 colour = random() & 0xFFFFFF, kind = static_cast<Uint32>(y % 4);
+        const Uint32 opacity = kind == 0 ? 0 : kind == 1 ? 255 : random() & 255;
+        std::fill_n(static_cast<Uint32*>(source->pixels) + y * 64, 64, opacity << 24 | colour);
+    }
+    for (int i = 0; i < 64 * 48; ++i) static_cast<Uint32*>(under->pixels)[i] = random();
+    const SDL_Rect from{4, 6, 53, 39}, clip{3, 2, 57, 43};
+    for (const std::optional<SDL_Color> tint :
+         {std::optional<SDL_Color>{}, std::optional(SDL_Color{255, 255, 255, 255}),
+          std::optional(SDL_Color{200, 90, 255, 255}), std::optional(SDL_Color{255, 255, 255, 130}),
+          std::optional(SDL_Color{17, 240, 99, 201})}) {
+        const SdlSurface ours = surface(), each = surface();
+        std::memcpy(ours->pixels, under->pixels, 64 * 48 * 4);
+        std::memcpy(each->pixels, under->pixels, 64 * 48 * 4);
+        BlendRowsOfOneColour(*source, from, *ours, {-2, 5}, clip, tint);
+        tint ? BlendTinted(*source, from, *each, {-2, 5}, clip, *tint)
+             : BlendUntinted(*source, from, *each, {-2, 5}, clip);
+        EXPECT_EQ(std::memcmp(ours->pixels, each->pixels, 64 * 48 * 4), 0) << (tint ? int{tint->a} : -1);
+    }
 }
 
 TEST(ScaleSmoothly, SumsAsSdlDoesToTheLastBit) {

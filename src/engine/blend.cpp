@@ -233,31 +233,20 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_
 /// channel and what it leaves of the channel under it are worked out once, and only the pixels under it are read.
 void BlendRowOfOneColour(const std::uint8_t* source, std::uint8_t* target, int pixels,
                          const std::optional<SDL_Color>& tint) {
-    std::array<std::uint16_t, 4> over{};
-    std::uint16_t clear = 255;
-    if (tint) {
-        const std::uint16_t opacity = Div255(source[3] * unsigned{tint->a});
-        const std::array<unsigned, 3> tints{tint->b, tint->g, tint->r};
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            over[channel] = Div255(Div255(source[channel] * tints[channel]) * unsigned{opacity});
-        }
-        over[3] = opacity;
-        clear = 255 - opacity;
-    } else {
-        const unsigned opacity = source[3];
-        if (opacity == 0) return;
-        if (opacity == 255) {
-            std::uint32_t pixel = 0;
-            std::memcpy(&pixel, source, 4);
-            std::fill_n(reinterpret_cast<std::uint32_t*>(target), pixels, pixel);
-            return;
-        }
-        for (std::size_t channel = 0; channel < 3; ++channel) {
-            over[channel] = static_cast<std::uint16_t>(source[channel] * opacity >> 8);
-        }
-        over[3] = static_cast<std::uint16_t>(opacity * 255 >> 8);
-        clear = static_cast<std::uint16_t>(255 - opacity);
+    if (!tint && (source[3] == 0 || source[3] == 255)) {
+        // Untinted, a clear pixel leaves each one as it is, and an opaque one is copied.
+        if (source[3] == 0) return;
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, source, 4);
+        std::fill_n(reinterpret_cast<std::uint32_t*>(target), pixels, pixel);
+        return;
     }
+    // What the colour gives each channel is what its blend leaves on a pixel of nothing; and what it leaves of the one
+    // under it, the rest of its opacity, tinted or not.
+    std::array<std::uint8_t, 4> given{};
+    tint ? BlendPixel(source, given.data(), *tint) : BlendUntintedPixel(source, given.data());
+    const std::array<std::uint16_t, 4> over{given[0], given[1], given[2], given[3]};
+    const auto clear = static_cast<std::uint16_t>(255 - (tint ? given[3] : source[3]));
     // What is left of a channel: / 255 tinted, as BlendPixel takes it, and / 256 untinted.
     const auto left_of = [&](unsigned under) {
         return tint ? Div255(clear * under) : static_cast<std::uint16_t>(clear * under >> 8);
@@ -570,8 +559,11 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
     for (int y = area.y; y < bottom; ++y) {
         // The target's rows lie far apart, and a small picture's are short, so the processor does not foresee them:
         // the next row's pixels are asked for while this one's are drawn.
-        const Row next = y + 1 < bottom ? plan(y + 1) : Row{};
-        if (y + 1 < bottom) AskFor(pixels_of(y + 1), next.sampled);
+        Row next{};
+        if (y + 1 < bottom) {
+            next = plan(y + 1);
+            AskFor(pixels_of(y + 1), next.sampled);
+        }
         if (row.sampled.first != row.sampled.end) {
             sample(texels, row.start, row.sampled, row.inside, pixels_of(y));
         }

@@ -339,12 +339,46 @@ bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
     return (to.w == from.w && to.h == from.h && degrees == 0) || std::fmod(degrees, 90.f) != 0;
 }
 
-/// Whether the renderer scales a copy as SDL would where its clip does not cut it, into a surface of its own first, to
-/// blend only what shows of it.
-bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int flip, const SDL_Rect& clip) {
-    const SDL_Rect screen{0, 0, Screen::width, Screen::height};
-    return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h) && Contains(clip, to) &&
-           Contains(screen, to);
+/// Whether the renderer scales a copy as SDL would, into a surface of its own first, to blend only what shows of it.
+bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int flip) {
+    return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h);
+}
+
+/// What SDL's software renderer scales of an upright copy, and to what, before it blends it.
+struct ScaledPart {
+    SDL_Rect from, to;
+};
+
+/// What SDL scales where it copies the part `from` of pixels of `size` to `to` on a surface of `surface` under `clip`,
+/// the last two in the surface's pixels: where the copy reaches past the surface, the whole, to be cut to the clip as
+/// it is blended; otherwise the part that the clip lets through, its edges taken back to the source and both rounded,
+/// to the nearest whole pixel. None where nothing would land.
+std::optional<ScaledPart> ScaledAsSdlScales(const SDL_Rect& from, SDL_Point size, const SDL_Rect& to,
+                                            const SDL_Rect& clip, SDL_Point surface) {
+    if (to.x < 0 || to.y < 0 || to.x + to.w > surface.x || to.y + to.h > surface.y) return ScaledPart{from, to};
+    // One axis at a time: the source's edges and the target's, which the clip cuts.
+    const auto cut = [](int source_start, int source_length, int start, int length, int clip_start, int clip_length) {
+        const double scale = static_cast<double>(length) / source_length;
+        double source_low = source_start, source_high = source_start + source_length;
+        double low = start - clip_start, high = start + length - clip_start;
+        if (low < 0) {
+            source_low -= low / scale;
+            low = 0;
+        }
+        if (high > clip_length) {
+            source_high -= (high - clip_length) / scale;
+            high = clip_length;
+        }
+        const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
+        return std::array{whole(source_low), whole(source_high - source_low), whole(low + clip_start),
+                          whole(high - low)};
+    };
+    const auto [source_x, source_w, x, w] = cut(from.x, from.w, to.x, to.w, clip.x, clip.w);
+    const auto [source_y, source_h, y, h] = cut(from.y, from.h, to.y, to.h, clip.y, clip.h);
+    const ScaledPart part{Intersection({source_x, source_y, source_w, source_h}, {0, 0, size.x, size.y}),
+                          Intersection({x, y, w, h}, clip)};
+    if (SDL_RectEmpty(&part.from) || SDL_RectEmpty(&part.to)) return std::nullopt;
+    return part;
 }
 
 }  // namespace
@@ -795,7 +829,7 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
         SDL_Rect to = landing.to;
         KeepOneToOne(to, shown, from);
         manner.whole = manner.whole || !(DrawnInParts(from, to, transform.degrees) ||
-                                         ScaledApart(from, to, transform.degrees, landing.flip, clip));
+                                         ScaledApart(from, to, transform.degrees, landing.flip));
     });
     return manner;
 }
@@ -882,14 +916,23 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         }
     }
 
-    // Where its clip does not cut it, SDL scales what it neither turns nor mirrors into a surface of its own first, and
-    // then blends that; so does the renderer, but blends only what shows.
+    // SDL scales what it neither turns nor mirrors into a surface of its own first, and then blends that; so does the
+    // renderer, but blends only what shows.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
-    if (surface_ && ScaledApart(from, to, transform.degrees, FlipOf(transform), item_clip_) && key != 0) {
-        if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, false, true); pixels.surface) {
-            const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, from, {0, 0, to.w, to.h});
+    if (surface_ && texture.pixels && key != 0 && ScaledApart(from, to, transform.degrees, FlipOf(transform))) {
+        // In the surface's pixels, where SDL cuts the clip to the Screen and to the surface.
+        const SDL_Rect viewport{0, top_, Screen::width, Screen::height};
+        const SDL_Rect item_clip{item_clip_.x, item_clip_.y + top_, item_clip_.w, item_clip_.h};
+        const SDL_Rect clip = Intersection(Intersection(item_clip, viewport), {0, 0, surface_->w, surface_->h});
+        const auto scaled = ScaledAsSdlScales(from, {texture.pixels->w, texture.pixels->h},
+                                              {to.x, to.y + top_, to.w, to.h}, clip, {surface_->w, surface_->h});
+        if (!scaled) return;
+        const SDL_Point size{scaled->to.w, scaled->to.h};
+        if (const Pixels pixels = InMemory(key, texture, scaled->from, size, false, true); pixels.surface) {
+            const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, scaled->from, {0, 0, size.x, size.y});
             return InEachPart([&] {
-                BlitPixels(*pixels.surface, pixels.part, {to.x, to.y + top_}, tint, texture.IsOpaque(), opaque);
+                BlitPixels(*pixels.surface, pixels.part, {scaled->to.x, scaled->to.y}, tint, texture.IsOpaque(),
+                           opaque);
             });
         }
     }

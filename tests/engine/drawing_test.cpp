@@ -166,6 +166,35 @@ TEST_F(DrawingTest, CopiesScaledForOneFrameThatOverfillTheirRoomAreAllDrawnInOrd
     }
 }
 
+TEST_F(DrawingTest, AScaledPictureThatReachesPastTheScreenOrIsCutByItsGroupIsScaledAsSdlScalesIt) {
+    // SDL scales all of a picture that reaches past the screen and then cuts it to its group, but of one inside the
+    // screen only the part that its group lets through, sampled anew. At new places and sizes in every frame, so that
+    // none is kept; some wholly off the screen or outside their group.
+    const Picture noise = Noise(90, 70, 5);
+    std::mt19937 random(7);
+    const auto between = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    Canvas sparing;
+    Canvas plain(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawList list;
+        for (int i = 0; i < 60; ++i) {
+            const Rect box{between(-300, 800), between(-300, 1300), between(10, 300), between(10, 300)};
+            const Rect clip = i % 4 == 0 ? kScreen
+                                         : Rect{box.x + between(-30, box.width), box.y + between(-30, box.height),
+                                                between(5, 300), between(5, 300)};
+            const Color tint = i % 3 == 0 ? kWhite : Color{1, between(0, 1), between(0, 1), between(0.2f, 1)};
+            list.emplace_back(noise, box, Transform{}, tint, 0, clip);
+        }
+        const Image drawn = sparing.Draw(list);
+        const Image expected = plain.Draw(list);
+        ASSERT_TRUE(std::equal(drawn.Memory().begin(), drawn.Memory().end(), expected.Memory().begin(),
+                               [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
+            << "frame " << frame;
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
     int paints = 0;
     const Picture breathing({300, 300}, [&] {

@@ -260,6 +260,18 @@ Rect Upright(Rect box, const Transform& transform) {
     return ScreenRateUI::mRect(Rect::Around(transform.Apply(box.Centre()), box.Size() * Magnitude(transform.scale)));
 }
 
+/// Where a box shown at `shown` lands in whole pixels. An upright one's edges are rounded, so that boxes that touch
+/// leave no seam; a turned one touches nothing, and its size is rounded, about its centre: so it keeps one size
+/// wherever it lands, and one copy kept turned serves it at every place.
+SDL_Rect Landed(Rect shown, float degrees) {
+    if (degrees == 0) return ToPixels(shown);
+    const auto whole = [](float value) { return static_cast<int>(std::floor(value + 0.5f)); };
+    const int width = whole(shown.width), height = whole(shown.height);
+    const Vec2 centre = shown.Centre();
+    return {whole(centre.x - static_cast<float>(width) / 2), whole(centre.y - static_cast<float>(height) / 2), width,
+            height};
+}
+
 /// Rounding must not stretch by a pixel what is meant to be copied one to one.
 void KeepOneToOne(SDL_Rect& to, Rect shown, const SDL_Rect& from) {
     if (std::abs(shown.width - static_cast<float>(from.w)) < 0.01f) to.w = from.w;
@@ -651,7 +663,7 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
     const SDL_Rect from = SourceRect(size, item.picture.Size().x, border, slice);
     if (border > 0 && !Contains(opaque, from)) return;
     const Rect shown = Upright(box, transform);
-    SDL_Rect to = ToPixels(shown);
+    SDL_Rect to = Landed(shown, transform.degrees);
     KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to) || SDL_RectEmpty(&from)) return;
 
@@ -740,7 +752,7 @@ void Renderer::DrawText(const DrawItem& item) {
 
 void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint) {
     const Rect shown = Upright(box, transform);
-    const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
+    const Landing landing{shown, Landed(shown, transform.degrees), FlipOf(transform)};
     if (way_ == Way::kSparing && !has_graphics_card_) {
         if (const Texture* kept = Transformed(source, slice, landing, transform.degrees)) {
             // It lands where the picture would, and a turned one has the same centre.
@@ -814,7 +826,7 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
     const SDL_Rect clip = ToPixels(ScreenRateUI::mRect(item.clip));
     ForEachSlice(item, [&](std::size_t slice, Rect box) {
         const Rect shown = Upright(box, transform);
-        const Landing landing{shown, ToPixels(shown), FlipOf(transform)};
+        const Landing landing{shown, Landed(shown, transform.degrees), FlipOf(transform)};
         manner.kept <<= 1;
         const auto kept = KeptCopyOf(source, slice, landing, transform.degrees, clip);
         if (kept && (copies_.Contains(kept->key) || wanted_before_.contains(kept->key))) {
@@ -899,7 +911,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
 void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
                            std::uint64_t key) {
     const Rect shown = Upright(box, transform);
-    SDL_Rect to = ToPixels(shown);
+    SDL_Rect to = Landed(shown, transform.degrees);
     KeepOneToOne(to, shown, from);
     if (SDL_RectEmpty(&to)) return;
 

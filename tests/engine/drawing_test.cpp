@@ -195,6 +195,27 @@ TEST_F(DrawingTest, AScaledPictureThatReachesPastTheScreenOrIsCutByItsGroupIsSca
     }
 }
 
+TEST_F(DrawingTest, ATurnedPictureKeepsItsSizeWhereverItLands) {
+    // A box 41.5 wide, whose edges would round to 41 pixels apart at some places and to 42 at others.
+    Image red(40, 40);
+    for (int i = 0; i < 40 * 40; ++i) red.Set(i % 40, i / 40, kRedPixel);
+    const Picture box(red);
+    for (const bool plain : {true, false}) {
+        std::optional<int> reds;
+        for (float offset = 0; offset < 1; offset += 0.125f) {
+            DrawList list;
+            list.emplace_back(box, Rect{-20.75f, -20.75f, 41.5f, 41.5f},
+                              Transform{.origin = {200 + offset, 300 + offset}, .degrees = 20});
+            Canvas canvas(plain);
+            const Image drawn = canvas.Draw(list);
+            const int shown = static_cast<int>(
+                std::ranges::count_if(drawn.Memory(), [](Pixel pixel) { return pixel.r > 128 && pixel.b < 128; }));
+            if (!reds) reds = shown;
+            EXPECT_EQ(shown, *reds) << (plain ? "plain, " : "") << offset << " across and down";
+        }
+    }
+}
+
 TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
     int paints = 0;
     const Picture breathing({300, 300}, [&] {

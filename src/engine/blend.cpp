@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <vector>
@@ -481,12 +482,40 @@ void AskFor(const std::uint8_t* row, Run run) {
 #endif
 }
 
+/// The runs of the pixels from `x` to `x` + `width` in row `y` that lie in no covered block, from `x` on, into `runs`.
+void Uncovered(const CoveredBlocks& covered, int x, int width, int y, std::vector<Run>& runs) {
+    runs.clear();
+    const int size = covered.size;
+    const auto block = [size](int pixel) { return static_cast<int>(FloorDivided(pixel, size)); };
+    const int row = block(y - covered.origin.y);
+    if (row < 0 || row >= covered.rows) {
+        runs.push_back({0, width});
+        return;
+    }
+    const std::uint8_t* blocks = covered.covered + static_cast<std::ptrdiff_t>(row) * covered.columns;
+    const int first = block(x - covered.origin.x), last = block(x + width - 1 - covered.origin.x);
+    for (int column = first; column <= last;) {
+        const auto hidden = [&](int at) { return at >= 0 && at < covered.columns && blocks[at] != 0; };
+        const bool shut = hidden(column);
+        int end = column + 1;
+        while (end <= last && hidden(end) == shut) ++end;
+        if (!shut) {
+            const int from = std::max(0, covered.origin.x + column * size - x);
+            const int to = std::min(width, covered.origin.x + end * size - x);
+            runs.push_back({from, to});
+        }
+        column = end;
+    }
+}
+
 /// Walks the rows of the target that the part `from` of `source`, scaled to `to` and turned about its centre, covers
 /// inside `clip`, and calls `sample(texels, walk, first, inside, end, row)` for each: from `first` up to `end` pixels
 /// of the row are sampled, and from `inside.first` to `inside.end` all four source pixels about each place lie inside.
-/// Where `inked` is given, places whose four source pixels all lie outside it are not sampled.
+/// Where `inked` is given, places whose four source pixels all lie outside it are not sampled; where `covered` is,
+/// the pixels in its covered blocks, for which `sample` is called once for each run between them.
 void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                      SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect* inked, const auto& sample) {
+                      SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect* inked, const CoveredBlocks* covered,
+                      const auto& sample) {
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0 || (inked && SDL_RectEmpty(inked))) return;
     const double radians = degrees * std::numbers::pi / 180;
     const double cos = std::cos(radians), sin = std::sin(radians);
@@ -554,6 +583,23 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
     auto* target_bytes = static_cast<std::uint8_t*>(target.pixels);
     const auto pixels_of = [&](int y) { return target_bytes + y * target.pitch + 4 * area.x; };
     const int bottom = area.y + area.h;
+    // The runs of the row between covered blocks, which are the same for a whole row of blocks.
+    std::vector<Run> open;
+    int open_row = std::numeric_limits<int>::min();
+    const auto sample_open = [&](const Row& row, int y) {
+        const int block_row = static_cast<int>(FloorDivided(y - covered->origin.y, covered->size));
+        if (block_row != open_row) {
+            Uncovered(*covered, area.x, area.w, y, open);
+            open_row = block_row;
+        }
+        for (const Run& run : open) {
+            const Run part = Both(row.sampled, run);
+            if (part.first == part.end) continue;
+            Run inside = Both(row.inside, part);
+            if (inside.first == inside.end) inside = {part.end, part.end};
+            sample(texels, row.start, part, inside, pixels_of(y));
+        }
+    };
     Row row = plan(area.y);
     AskFor(pixels_of(area.y), row.sampled);
     for (int y = area.y; y < bottom; ++y) {
@@ -565,7 +611,7 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
             AskFor(pixels_of(y + 1), next.sampled);
         }
         if (row.sampled.first != row.sampled.end) {
-            sample(texels, row.start, row.sampled, row.inside, pixels_of(y));
+            covered ? sample_open(row, y) : sample(texels, row.start, row.sampled, row.inside, pixels_of(y));
         }
         row = next;
     }
@@ -812,11 +858,12 @@ void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, 
 }
 
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked) {
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked,
+                 const CoveredBlocks* covered) {
     // Blending what is wholly clear leaves every pixel as it is.
     if (tint.a == 0) return;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-    ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked,
+    ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked, covered,
                      [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, tint,
                                    white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>,
@@ -827,7 +874,7 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               SDL_Surface& target, const SDL_Rect* inked) {
     const SDL_Rect whole{0, 0, target.w, target.h};
-    ForEachTurnedRow(source, from, to, degrees, flip, target, whole, inked,
+    ForEachTurnedRow(source, from, to, degrees, flip, target, whole, inked, nullptr,
                      [](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, {}, SampleInside<Use::kPut>,
                                    SampleEach<Use::kPut>);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/sdl.h"
@@ -24,13 +25,24 @@ void BlendRowsOfOneColour(SDL_Surface& source, const SDL_Rect& from, SDL_Surface
 /// opacity.
 void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip);
 
+/// Square blocks of a target's pixels that something drawn on it later covers wholly, so that what lands there need not
+/// be drawn: one byte a block, row by row, 1 where covered. The first block has its corner at `origin`; past the last
+/// row or column nothing is covered.
+struct CoveredBlocks {
+    const std::uint8_t* covered = nullptr;
+    SDL_Point origin{};
+    int columns = 0, rows = 0, size = 1;
+};
+
 /// Draws the part `from` of `source` scaled to the upright box `to` and turned about its centre by `degrees`
 /// clockwise, mirrored first as `flip` says (SDL's flags), onto `target` inside `clip`, sampled smoothly and blended as
 /// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.
 /// Where `inked` is given, every pixel of the source outside it is wholly clear, and what would be sampled only from
-/// those is left out, as blending it would leave each pixel as it is.
+/// those is left out, as blending it would leave each pixel as it is. What lands in the blocks that `covered` gives is
+/// left out too.
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked = nullptr);
+                 SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked = nullptr,
+                 const CoveredBlocks* covered = nullptr);
 
 /// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
 /// copy that is blended later. Pixels that the turned picture does not reach are left as they are.

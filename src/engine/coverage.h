@@ -37,9 +37,13 @@ public:
     /// The bands of `rect` that are not covered, cut to `rect`; none when every block under it is covered.
     Bands Uncovered(const SDL_Rect& rect) const;
 
-private:
     static constexpr int kBlock = 8;
+    /// Each block, row by row from the upper left, `Columns()` a row: 1 where covered.
+    const std::vector<std::uint8_t>& Blocks() const { return covered_; }
+    int Columns() const { return columns_; }
+    int Rows() const { return rows_; }
 
+private:
     int width_ = 0;
     int height_ = 0;
     int columns_ = 0;

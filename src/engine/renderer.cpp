@@ -28,8 +28,10 @@ constexpr float kFinestTurn = 1.f / 64;
 /// longest side of one, past which SDL's smooth scaling refuses.
 constexpr std::size_t kScaledOnceRoom = std::size_t{1} << 21;
 constexpr int kLongestScaledSide = 65535;
-/// In pixels: an opaque part this large is copied apart from the rest, which is blended.
+/// In pixels: an opaque part this large is copied apart from the rest, which is blended; and a turned picture that may
+/// reach this many is turned only where nothing in front covers it, block by block.
 constexpr int kLargePicture = 128 * 128;
+constexpr int kLargeTurned = 256 * 256;
 /// A picture with a border is cut into three rows of three slices, numbered row by row; this stands for the whole of
 /// one without.
 constexpr std::size_t kWhole = 9;
@@ -456,6 +458,14 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
         }
         // What shows as it did is not drawn, but what it is drawn from is still used, as it would be.
         drawn_whole_ = !surface_ || whole_[i] != 0;
+        hidden_now_.reset();
+        if (surface_ && hidden_of_[i] >= 0) {
+            hidden_now_ = CoveredBlocks{hidden_[static_cast<std::size_t>(hidden_of_[i])].data(),
+                                        {0, top_},
+                                        coverage_.Columns(),
+                                        coverage_.Rows(),
+                                        Coverage::kBlock};
+        }
         item.picture ? DrawPicture(item) : DrawText(item);
     }
     if (surface_) {
@@ -612,6 +622,8 @@ void Renderer::UseClip(const SDL_Rect& clip) {
 void Renderer::FindVisibleParts(const DrawList& list) {
     coverage_.Reset(Screen::width, Screen::height);
     visible_.assign(list.size(), {});
+    hidden_of_.assign(list.size(), -1);
+    hidden_taken_ = 0;
     if (surface_) {
         whole_.assign(list.size(), 0);
         reach_.assign(list.size(), {});
@@ -635,6 +647,12 @@ void Renderer::FindVisibleParts(const DrawList& list) {
             }
             whole_[i] = manner.whole;
             reach_[i] = around;
+            // What lies in front covers, before the picture covers its own blocks.
+            if (item.picture && std::fmod(item.transform.degrees, 90.f) != 0 && around.w * around.h >= kLargeTurned) {
+                if (hidden_taken_ == hidden_.size()) hidden_.emplace_back();
+                hidden_[hidden_taken_] = coverage_.Blocks();
+                hidden_of_[i] = static_cast<int>(hidden_taken_++);
+            }
         }
         CoverOpaquePart(item);
     }
@@ -923,7 +941,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             return InEachPart([&] {
                 strokes_.Turn(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform),
-                              SurfaceClip(), ToBytes(tint), pixels.inked);
+                              SurfaceClip(), ToBytes(tint), pixels.inked, hidden_now_);
             });
         }
     }

@@ -192,4 +192,10 @@ private:
     std::vector<SDL_Rect> reach_;
     /// Whether the item being drawn may be drawn whole, within its clip, rather than only its parts.
     bool drawn_whole_ = true;
+    /// Of large turned pictures, by item, the number of the blocks that what lies in front covers, as taken from the
+    /// coverage on the way to it, or -1; those blocks; and those of the item being drawn.
+    std::vector<int> hidden_of_;
+    std::vector<std::vector<std::uint8_t>> hidden_;
+    std::size_t hidden_taken_ = 0;
+    std::optional<CoveredBlocks> hidden_now_;
 };

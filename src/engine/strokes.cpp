@@ -38,7 +38,8 @@ void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, cons
 }
 
 void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                   const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked) {
+                   const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked,
+                   const std::optional<CoveredBlocks>& covered) {
     // However it is turned, it stays within half its diagonal of its centre.
     const int half = static_cast<int>(std::ceil(std::hypot(to.w, to.h) / 2)) + 2;
     const SDL_Rect reach{to.x + to.w / 2 - half, to.y + to.h / 2 - half, 2 * half, 2 * half};
@@ -51,7 +52,8 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
          .tint = tint,
          .degrees = degrees,
          .flip = flip,
-         .inked = inked});
+         .inked = inked,
+         .covered = covered});
 }
 
 void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
@@ -200,7 +202,8 @@ void Strokes::DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end
                 break;
             case Kind::kTurn:
                 BlendTurned(*stroke.source, stroke.from, stroke.to, stroke.degrees, stroke.flip, target, clip,
-                            stroke.tint, stroke.inked ? &*stroke.inked : nullptr);
+                            stroke.tint, stroke.inked ? &*stroke.inked : nullptr,
+                            stroke.covered ? &*stroke.covered : nullptr);
                 break;
             case Kind::kThen: break;
         }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/blend.h"
 #include "engine/halves.h"
 #include "engine/sdl.h"
 
@@ -23,7 +24,8 @@ public:
     void Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, const SDL_Rect& clip, SDL_Color tint,
               bool rows_alike = false);
     void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-              const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt);
+              const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt,
+              const std::optional<CoveredBlocks>& covered = std::nullopt);
     /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
     void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into);
     /// Drawing that only `draw` can do, on the whole surface at once, in its place among the rest.
@@ -49,8 +51,9 @@ private:
         int flip = 0;
         /// Of a blended one's source, whether each row is of one colour.
         bool rows_alike = false;
-        /// Of a turned one's source, what has any ink, where that is known.
+        /// Of a turned one's source, what has any ink, where that is known; and what of the surface will be covered.
         std::optional<SDL_Rect> inked;
+        std::optional<CoveredBlocks> covered;
     };
 
     struct Scaling {

@@ -265,6 +265,37 @@ TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
     }
 }
 
+TEST_F(DrawingTest, ALargeTurnedPictureIsLeftOutOnlyWhereWhatLiesInFrontCoversIt) {
+    Image red(40, 40), blue(100, 100);
+    for (int i = 0; i < 40 * 40; ++i) red.Set(i % 40, i / 40, kRedPixel);
+    for (int i = 0; i < 100 * 100; ++i) blue.Set(i % 100, i / 100, kBluePixel);
+    const Picture front(red), back(blue);
+    DrawList list;
+    list.emplace_back(back, Rect{-300, -300, 600, 600}, Transform{.origin = kScreen.Centre(), .degrees = 25});
+    // Tiles that cover blocks only in part at their edges, a pixel or two apart.
+    for (float y = kScreen.Centre().y - 150; y < kScreen.Centre().y + 150; y += 31.3f) {
+        for (float x = kScreen.Centre().x - 150; x < kScreen.Centre().x + 150; x += 37.7f) {
+            list.emplace_back(front, Rect{x, y, 35.9f, 29.6f});
+        }
+    }
+    Canvas sparing;
+    Canvas plain(true);
+    sparing.Paint(list);
+    sparing.Forget();
+    const Image drawn = sparing.Draw(list);
+    const Image expected = plain.Draw(list);
+    // Well inside the turned picture both are wholly red or wholly blue, pixel by pixel.
+    int differing = 0;
+    const int middle_x = drawn.Width() / 2, middle_y = drawn.Height() / 2;
+    for (int y = middle_y - 180; y < middle_y + 180; ++y) {
+        for (int x = middle_x - 180; x < middle_x + 180; ++x) {
+            const Pixel a = drawn.Get(x, y), b = expected.Get(x, y);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(Coverage, ATurnedBoxCoversTheBlocksWhollyInsideItAndInsideTheClip) {
     constexpr int kWidth = 301, kHeight = 205, kBlock = 8;
     std::mt19937 random(7);

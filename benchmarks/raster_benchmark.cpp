@@ -150,4 +150,26 @@ void TurnLargePicture(benchmark::State& state) {
 }
 BENCHMARK(TurnLargePicture)->Unit(benchmark::kMillisecond);
 
+/// A picture of a falling banknote's size, turned as one is, at a new place and a new angle each time: an opaque note
+/// with a clear border, as 50 by 30 of 56 by 56 is, shown 95 pixels wide. The time is that of one.
+void TurnSmallPicture(benchmark::State& state) {
+    constexpr int kSide = 95, kInkWidth = 85, kInkHeight = 51;
+    const SdlSurface source(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SdlSurface target(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(source.get(), nullptr, 0);
+    const SDL_Rect ink{(kSide - kInkWidth) / 2, (kSide - kInkHeight) / 2, kInkWidth, kInkHeight};
+    SDL_FillRect(source.get(), &ink, SDL_MapRGBA(source->format, 120, 200, 90, 255));
+    SDL_FillRect(target.get(), nullptr, SDL_MapRGBA(target->format, 40, 120, 200, 255));
+    const SDL_Rect from{0, 0, kSide, kSide}, clip{0, 0, kWidth, kHeight};
+    int turn = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ++turn;
+        const SDL_Rect to{(turn * 131) % (kWidth - 2 * kSide) + kSide / 2,
+                          (turn * 197) % (kHeight - 2 * kSide) + kSide / 2, kSide, kSide};
+        BlendTurned(*source, from, to, std::fmod(turn * 7.3, 60.0) - 30, SDL_FLIP_NONE, *target, clip,
+                    {255, 255, 255, 255}, &ink);
+    }
+}
+BENCHMARK(TurnSmallPicture)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

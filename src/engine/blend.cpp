@@ -381,6 +381,7 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     const std::uint8_t* const corner = texels.corner;
     const std::ptrdiff_t pitch = texels.pitch;
     const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
     const __m128i full = _mm_set1_epi16(255);
     const __m128i tints = _mm_setr_epi16(tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r, tint.a);
     const __m128i opacity_lanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
@@ -436,10 +437,16 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
         const __m128i lower_share = _mm_and_si128(_mm_srli_epi16(fraction_y, 1), share_bits);
         fraction_x = _mm_add_epi16(fraction_x, pair_step_x);
         fraction_y = _mm_add_epi16(fraction_y, pair_step_y);
+        // Of four opaque pixels, each sample is opaque, and blending one that stays opaque once tinted puts it in
+        // place.
+        bool opaque = false;
         if constexpr (kUse != Use::kPut) {
             const __m128i any =
                 _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
             if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+            const __m128i all =
+                _mm_and_si128(_mm_and_si128(first_upper, first_lower), _mm_and_si128(second_upper, second_lower));
+            opaque = tint.a == 255 && (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
         }
 
         // Both left pixels and then both right pixels of a row.
@@ -456,6 +463,10 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
 
         // Tinted, opacity too, and then weighed by the opacity, which weighs itself by 255 / 255.
         if constexpr (kUse == Use::kBlendTinted) own = div255(_mm_mullo_epi16(own, tints));
+        if (opaque) {
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
+            continue;
+        }
         const __m128i opacity =
             _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i over = div255(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)));

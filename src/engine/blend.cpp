@@ -371,9 +371,9 @@ void SampleEach(const Texels& texels, Walk walk, int pixels, std::uint8_t* targe
 
 /// SampleEach for a run that stays clear of the source's right and lower edges, two pixels at a time where the
 /// processor can, a channel in each 16-bit lane. Blending, a pixel whose four source pixels are all clear is left as
-/// it is, as blending nothing leaves it. Four at a time, with AVX2, was no quicker: what costs is finding the source's
-/// pixels.
-template <Use kUse>
+/// it is, as blending nothing leaves it; with `kOpaque`, one whose four are all opaque, and stays so tinted, is put in
+/// place, as blending it would. Four at a time, with AVX2, was no quicker: what costs is finding the source's pixels.
+template <Use kUse, bool kOpaque = false>
 void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
 #if !defined(__SSE2__)
     return SampleEach<kUse>(texels, walk, pixels, target, tint);
@@ -444,9 +444,12 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
             const __m128i any =
                 _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
             if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
-            const __m128i all =
-                _mm_and_si128(_mm_and_si128(first_upper, first_lower), _mm_and_si128(second_upper, second_lower));
-            opaque = tint.a == 255 && (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
+            if constexpr (kOpaque) {
+                const __m128i all =
+                    _mm_and_si128(_mm_and_si128(first_upper, first_lower), _mm_and_si128(second_upper, second_lower));
+                opaque =
+                    tint.a == 255 && (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
+            }
         }
 
         // Both left pixels and then both right pixels of a row.
@@ -870,15 +873,17 @@ void CopyPixels(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, 
 
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked,
-                 const CoveredBlocks* covered) {
+                 const CoveredBlocks* covered, bool opaque_within) {
     // Blending what is wholly clear leaves every pixel as it is.
     if (tint.a == 0) return;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+    // Looking for opaque pixels costs where there are none.
+    const auto quickly = !opaque_within ? (white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>)
+                         : white        ? SampleInside<Use::kBlendWhite, true>
+                                        : SampleInside<Use::kBlendTinted, true>;
     ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked, covered,
                      [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
-                         SampleRow(texels, start, sampled, inside, row, tint,
-                                   white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>,
-                                   SampleEach<Use::kBlendTinted>);
+                         SampleRow(texels, start, sampled, inside, row, tint, quickly, SampleEach<Use::kBlendTinted>);
                      });
 }
 

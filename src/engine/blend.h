@@ -39,10 +39,11 @@ struct CoveredBlocks {
 /// BlendTinted blends. It lands where SDL would land it, give or take a pixel, but only the pixels inside `clip` cost.
 /// Where `inked` is given, every pixel of the source outside it is wholly clear, and what would be sampled only from
 /// those is left out, as blending it would leave each pixel as it is. What lands in the blocks that `covered` gives is
-/// left out too.
+/// left out too. `opaque_within` tells that the source may have wholly opaque pixels, which are then put in place as
+/// blending them would put them, without reading the target; looking for them costs a little where there are none.
 void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                  SDL_Surface& target, const SDL_Rect& clip, SDL_Color tint, const SDL_Rect* inked = nullptr,
-                 const CoveredBlocks* covered = nullptr);
+                 const CoveredBlocks* covered = nullptr, bool opaque_within = true);
 
 /// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
 /// copy that is blended later. Pixels that the turned picture does not reach are left as they are.

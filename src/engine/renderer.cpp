@@ -940,8 +940,9 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         if (const Pixels pixels = InMemory(key, texture, from, {to.w, to.h}, true, true); pixels.surface) {
             const SDL_Rect landing{to.x, to.y + top_, to.w, to.h};
             return InEachPart([&] {
+                // A picture with no opaque part found about its middle is turned without looking for opaque pixels.
                 strokes_.Turn(*pixels.surface, pixels.part, landing, transform.degrees, FlipOf(transform),
-                              SurfaceClip(), ToBytes(tint), pixels.inked, hidden_now_);
+                              SurfaceClip(), ToBytes(tint), pixels.inked, hidden_now_, !SDL_RectEmpty(&texture.opaque));
             });
         }
     }

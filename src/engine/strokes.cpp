@@ -39,7 +39,7 @@ void Strokes::Tint(SDL_Surface& source, const SDL_Rect& from, SDL_Point at, cons
 
 void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                    const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked,
-                   const std::optional<CoveredBlocks>& covered) {
+                   const std::optional<CoveredBlocks>& covered, bool opaque_within) {
     // However it is turned, it stays within half its diagonal of its centre.
     const int half = static_cast<int>(std::ceil(std::hypot(to.w, to.h) / 2)) + 2;
     const SDL_Rect reach{to.x + to.w / 2 - half, to.y + to.h / 2 - half, 2 * half, 2 * half};
@@ -53,7 +53,8 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
          .degrees = degrees,
          .flip = flip,
          .inked = inked,
-         .covered = covered});
+         .covered = covered,
+         .opaque_within = opaque_within});
 }
 
 void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
@@ -203,7 +204,7 @@ void Strokes::DrawWithin(SDL_Surface& target, std::size_t begin, std::size_t end
             case Kind::kTurn:
                 BlendTurned(*stroke.source, stroke.from, stroke.to, stroke.degrees, stroke.flip, target, clip,
                             stroke.tint, stroke.inked ? &*stroke.inked : nullptr,
-                            stroke.covered ? &*stroke.covered : nullptr);
+                            stroke.covered ? &*stroke.covered : nullptr, stroke.opaque_within);
                 break;
             case Kind::kThen: break;
         }

@@ -25,7 +25,7 @@ public:
               bool rows_alike = false);
     void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt,
-              const std::optional<CoveredBlocks>& covered = std::nullopt);
+              const std::optional<CoveredBlocks>& covered = std::nullopt, bool opaque_within = true);
     /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
     void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into);
     /// Drawing that only `draw` can do, on the whole surface at once, in its place among the rest.
@@ -54,6 +54,8 @@ private:
         /// Of a turned one's source, what has any ink, where that is known; and what of the surface will be covered.
         std::optional<SDL_Rect> inked;
         std::optional<CoveredBlocks> covered;
+        /// Of a turned one's source, whether it may have wholly opaque pixels.
+        bool opaque_within = true;
     };
 
     struct Scaling {

@@ -764,14 +764,16 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
             slow::BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *slow, each.clip, each.tint);
             EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
 
-            // Drawn in two parts, each under its own clip, as where only what changed is drawn.
+            // Drawn in two parts, each under its own clip, as where only what changed is drawn; and not told that the
+            // source may have opaque pixels, which are then blended as any other.
             const SdlSurface halves = surface(kTargetWidth, kTargetHeight);
             std::memcpy(halves->pixels, later->pixels, kTargetWidth * kTargetHeight * 4);
             for (const SDL_Rect& half :
                  {SDL_Rect{0, 0, 37, kTargetHeight}, SDL_Rect{37, 0, kTargetWidth - 37, kTargetHeight}}) {
                 SDL_Rect clip{};
                 if (SDL_IntersectRect(&each.clip, &half, &clip)) {
-                    BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *halves, clip, each.tint, inked);
+                    BlendTurned(*source, each.from, each.to, each.degrees, each.flip, *halves, clip, each.tint, inked,
+                                nullptr, false);
                 }
             }
             EXPECT_EQ(std::memcmp(ours->pixels, halves->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;

@@ -143,7 +143,9 @@ void TurnLargePicture(benchmark::State& state) {
     double degrees = 0;
     for ([[maybe_unused]] auto iteration : state) {
         degrees += 7.3;
-        BlendTurned(*source, from, to, degrees, SDL_FLIP_NONE, *target, clip, {255, 255, 255, 255});
+        // As the renderer turns a picture with no opaque part.
+        BlendTurned(*source, from, to, degrees, SDL_FLIP_NONE, *target, clip, {255, 255, 255, 255}, nullptr, nullptr,
+                    false);
     }
     state.counters["ns_per_pixel"] = benchmark::Counter(static_cast<double>(state.iterations()) * kWidth * kHeight,
                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

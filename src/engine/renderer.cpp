@@ -358,6 +358,13 @@ bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int fl
     return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h);
 }
 
+/// Whether a copy of `size` scaled for one frame only is scaled in memory: SDL's smooth scaling refuses one with a
+/// longer side, and one that would take much more than the room for such copies SDL draws itself.
+bool ScaledInMemory(SDL_Point size) {
+    return size.x <= kLongestScaledSide && size.y <= kLongestScaledSide &&
+           static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) <= 4 * kScaledOnceRoom;
+}
+
 /// What SDL's software renderer scales of an upright copy, and to what, before it blends it.
 struct ScaledPart {
     SDL_Rect from, to;
@@ -648,7 +655,8 @@ void Renderer::FindVisibleParts(const DrawList& list) {
             whole_[i] = manner.whole;
             reach_[i] = around;
             // What lies in front covers, before the picture covers its own blocks.
-            if (item.picture && std::fmod(item.transform.degrees, 90.f) != 0 && around.w * around.h >= kLargeTurned) {
+            if (item.picture && std::fmod(item.transform.degrees, 90.f) != 0 &&
+                std::int64_t{around.w} * around.h >= kLargeTurned) {
                 if (hidden_taken_ == hidden_.size()) hidden_.emplace_back();
                 hidden_[hidden_taken_] = coverage_.Blocks();
                 hidden_of_[i] = static_cast<int>(hidden_taken_++);
@@ -699,6 +707,13 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
     const float bottom = static_cast<float>(to.y) + static_cast<float>(part.y + part.h - from.y) * down - margin;
 
     const SDL_Rect clip = ToPixels(ScreenRateUI::mRect(item.clip));
+    // Of a copy so magnified that what its clip lets through is less than half a pixel of the source, SDL draws
+    // nothing.
+    if (!has_graphics_card_ && ScaledApart(from, to, transform.degrees, flip) &&
+        !ScaledAsSdlScales(from, {static_cast<int>(size.x), static_cast<int>(size.y)}, {to.x, to.y + top_, to.w, to.h},
+                           ClipAsSdlCutsIt(clip), TargetSize())) {
+        return;
+    }
     if (transform.degrees != 0) {
         // Turned about the centre of where it lands, a pixel short all round, as a turned picture lands a pixel
         // apart at most.
@@ -801,10 +816,15 @@ std::optional<Renderer::KeptCopy> Renderer::KeptCopyOf(const Source& source, std
     KeepOneToOne(kept.to, kept.shown, from);
     if (SDL_RectEmpty(&kept.to)) return std::nullopt;
     if (degrees == 0) {
-        // Copied one to one already; and a picture that its group cuts is scaled by SDL differently where it is cut.
-        const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+        // Copied one to one already; and SDL scales all of a picture only where it reaches past what SDL draws on, or
+        // where its clip, cut to the Screen, lets all of it through: elsewhere it scales the part that shows, anew.
         if (kept.to.w == from.w && kept.to.h == from.h) return std::nullopt;
-        if (kept.flip != 0 || (!SDL_RectEquals(&clip, &screen) && !Contains(clip, kept.to))) return std::nullopt;
+        if (kept.flip != 0) return std::nullopt;
+        const SDL_Point target = TargetSize();
+        const SDL_Rect on_target{kept.to.x, kept.to.y + top_, kept.to.w, kept.to.h};
+        const bool past = on_target.x < 0 || on_target.y < 0 || on_target.x + on_target.w > target.x ||
+                          on_target.y + on_target.h > target.y;
+        if (!past && !Contains(ClipAsSdlCutsIt(clip), on_target)) return std::nullopt;
     }
     const float turn = degrees == 0 ? 0 : TurnKept(degrees, kept.to);
     const std::uint64_t key =
@@ -858,8 +878,10 @@ Renderer::Manner Renderer::MannerOf(const DrawItem& item) const {
         const SDL_Rect from = SourceRect(known->second.size, item.picture.Size().x, item.picture.Border(), slice);
         SDL_Rect to = landing.to;
         KeepOneToOne(to, shown, from);
-        manner.whole = manner.whole || !(DrawnInParts(from, to, transform.degrees) ||
-                                         ScaledApart(from, to, transform.degrees, landing.flip));
+        // One too large to scale in memory SDL scales itself, anew for each part that its clip lets through.
+        manner.whole =
+            manner.whole || !(DrawnInParts(from, to, transform.degrees) ||
+                              (ScaledApart(from, to, transform.degrees, landing.flip) && ScaledInMemory({to.w, to.h})));
     });
     return manner;
 }
@@ -951,12 +973,9 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // renderer, but blends only what shows.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     if (surface_ && texture.pixels && key != 0 && ScaledApart(from, to, transform.degrees, FlipOf(transform))) {
-        // In the surface's pixels, where SDL cuts the clip to the Screen and to the surface.
-        const SDL_Rect viewport{0, top_, Screen::width, Screen::height};
-        const SDL_Rect item_clip{item_clip_.x, item_clip_.y + top_, item_clip_.w, item_clip_.h};
-        const SDL_Rect clip = Intersection(Intersection(item_clip, viewport), {0, 0, surface_->w, surface_->h});
-        const auto scaled = ScaledAsSdlScales(from, {texture.pixels->w, texture.pixels->h},
-                                              {to.x, to.y + top_, to.w, to.h}, clip, {surface_->w, surface_->h});
+        const auto scaled =
+            ScaledAsSdlScales(from, {texture.pixels->w, texture.pixels->h}, {to.x, to.y + top_, to.w, to.h},
+                              ClipAsSdlCutsIt(item_clip_), TargetSize());
         if (!scaled) return;
         const SDL_Point size{scaled->to.w, scaled->to.h};
         if (const Pixels pixels = InMemory(key, texture, scaled->from, size, false, true); pixels.surface) {
@@ -1014,8 +1033,7 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         // In room that lasts from frame to frame, which SDL would clear first at every copy. Where it is full, what is
         // drawn from it is drawn first.
         const auto pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
-        // One that SDL could not scale, or that would take much more than the room, SDL draws itself.
-        if (size.x > kLongestScaledSide || size.y > kLongestScaledSide || pixels > 4 * kScaledOnceRoom) return {};
+        if (!ScaledInMemory(size)) return {};
         if (scaled_once_used_ + pixels > scaled_once_room_.size()) {
             DrawStrokes();
             scaled_once_room_.resize(std::max(kScaledOnceRoom, pixels));
@@ -1116,4 +1134,17 @@ void Renderer::Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* f
 
 SDL_Rect Renderer::SurfaceClip() const {
     return {clip_in_use_.x, clip_in_use_.y + top_, clip_in_use_.w, clip_in_use_.h};
+}
+
+SDL_Point Renderer::TargetSize() const {
+    if (surface_) return {surface_->w, surface_->h};
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(Target(), &size.x, &size.y);
+    return size;
+}
+
+SDL_Rect Renderer::ClipAsSdlCutsIt(const SDL_Rect& clip) const {
+    const SDL_Point target = TargetSize();
+    const SDL_Rect viewport{0, top_, Screen::width, Screen::height};
+    return Intersection(Intersection({clip.x, clip.y + top_, clip.w, clip.h}, viewport), {0, 0, target.x, target.y});
 }

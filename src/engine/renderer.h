@@ -153,6 +153,10 @@ private:
                     const SDL_Rect& opaque, bool rows_alike = false);
     /// The clip in use, in pixels of the surface.
     SDL_Rect SurfaceClip() const;
+    /// The size of what SDL draws on, and a clip of the Screen's as SDL cuts it, to the Screen and to that, in its
+    /// pixels.
+    SDL_Point TargetSize() const;
+    SDL_Rect ClipAsSdlCutsIt(const SDL_Rect& clip) const;
     void Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place, double degrees,
               int flip, Color tint, bool solid);
 

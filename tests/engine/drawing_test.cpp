@@ -14,6 +14,7 @@
 #include "engine/gui.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "engine/renderer.h"
 #include "engine/screen_rate.h"
 #include "engine/strokes.h"
 #include "engine/text_layout.h"
@@ -192,6 +193,103 @@ TEST_F(DrawingTest, AScaledPictureThatReachesPastTheScreenOrIsCutByItsGroupIsSca
         ASSERT_TRUE(std::equal(drawn.Memory().begin(), drawn.Memory().end(), expected.Memory().begin(),
                                [](Pixel a, Pixel b) { return a.r == b.r && a.g == b.g && a.b == b.b; }))
             << "frame " << frame;
+    }
+}
+
+/// A renderer that draws on a surface of its own, as a window's does, which may be taller than the Screen.
+struct OwnSurface {
+    OwnSurface(int height, Renderer::Way way)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, Screen::width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(SdlRenderer(SDL_CreateSoftwareRenderer(surface.get())), way) {}
+
+    void Draw(const DrawList& list, int top) {
+        renderer.Draw(list, top, surface.get());
+        SDL_RenderFlush(renderer.Target());
+    }
+
+    SdlSurface surface;
+    Renderer renderer;
+};
+
+/// How many pixels of two surfaces of one size differ in colour.
+int Differing(const SDL_Surface& one, const SDL_Surface& other) {
+    int differing = 0;
+    for (int y = 0; y < one.h; ++y) {
+        for (int x = 0; x < one.w; ++x) {
+            const auto at = [&](const SDL_Surface& pixels) {
+                return reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(pixels.pixels) +
+                                                       y * pixels.pitch)[x] &
+                       0xFFFFFF;
+            };
+            differing += at(one) != at(other);
+        }
+    }
+    return differing;
+}
+
+TEST_F(DrawingTest, APictureKeptScaledPastTheScreenIsScaledAsSdlScalesItOnATallerSurface) {
+    // Past the Screen's top and bottom but on the surface, under the whole Screen as its clip, SDL cuts a picture to
+    // the Screen and samples the part that shows anew; the copy kept scaled from the second frame on must do the same.
+    // At this size the Screen's column is the whole Screen, to the pixel.
+    Screen::width = 576;
+    Screen::height = 1024;
+    const Picture noise = Noise(90, 70, 5);
+    for (const float y : {-30.f, 1000.f}) {
+        OwnSurface sparing(Screen::height + 100, Renderer::Way::kSparing);
+        OwnSurface plain(Screen::height + 100, Renderer::Way::kPlain);
+        DrawList list;
+        list.emplace_back(noise, Rect{100.3f, y, 123.4f, 157.7f});
+        for (int frame = 0; frame < 3; ++frame) {
+            sparing.renderer.Forget();
+            sparing.Draw(list, 50);
+            plain.Draw(list, 50);
+            EXPECT_EQ(Differing(*sparing.surface, *plain.surface), 0) << y << " down, frame " << frame;
+        }
+    }
+}
+
+TEST_F(DrawingTest, AMagnifiedPictureThatItsGroupCutsToLessThanASourcePixelHidesNothing) {
+    // Four pixels shown 600 wide, of which the group lets through a strip of 12, less than half a source pixel: SDL
+    // draws nothing of it, so the large turned picture behind must show there.
+    Image red(40, 40), blue(4, 4);
+    for (int i = 0; i < 40 * 40; ++i) red.Set(i % 40, i / 40, kRedPixel);
+    for (int i = 0; i < 4 * 4; ++i) blue.Set(i % 4, i / 4, kBluePixel);
+    DrawList list;
+    list.emplace_back(Picture(red), Rect{-700, -700, 1400, 1400}, Transform{.origin = kScreen.Centre(), .degrees = 10});
+    list.emplace_back(Picture(blue), Rect{20, 200, 600, 600}, Transform{}, kWhite, 0, Rect{300, 300, 12, 200});
+    Canvas canvas;
+    canvas.Paint(list);
+    canvas.Forget();
+    shot_ = canvas.Draw(list);
+    const Rect strip = ScreenRateUI::mRect({300, 300, 12, 200});
+    int shown = 0, inside = 0;
+    for (int y = static_cast<int>(strip.y) + 1; y < static_cast<int>(strip.Bottom()) - 1; ++y) {
+        for (int x = static_cast<int>(strip.x) + 1; x < static_cast<int>(strip.Right()) - 1; ++x) {
+            shown += At(x, y) == "red";
+            ++inside;
+        }
+    }
+    EXPECT_EQ(shown, inside);
+}
+
+TEST_F(DrawingTest, APictureTooLargeToScaleInMemoryIsDrawnWholeWhereItChanges) {
+    // At 2304 × 4096 a picture scaled to fill most of the screen has more pixels than a copy scaled for one frame may
+    // have, so SDL scales it; where only what changed is drawn, SDL must not sample it anew for each changed part.
+    Screen::width = 2304;
+    Screen::height = 4096;
+    const Picture noise = Noise(90, 70, 5);
+    Image red(8, 8);
+    for (int i = 0; i < 8 * 8; ++i) red.Set(i % 8, i / 8, kRedPixel);
+    OwnSurface sparing(Screen::height, Renderer::Way::kSparing);
+    OwnSurface plain(Screen::height, Renderer::Way::kPlain);
+    for (int frame = 0; frame < 3; ++frame) {
+        DrawList list;
+        list.emplace_back(noise, Rect{3, 3, 633, 1129}, Transform{}, kWhite, 0, Rect{5, 5, 620, 1120});
+        list.emplace_back(Picture(red), Rect{100.f + 37.f * static_cast<float>(frame), 300, 50, 50}, Transform{},
+                          kWhite.WithAlpha(0.5f));
+        sparing.Draw(list, 0);
+        plain.Draw(list, 0);
+        EXPECT_EQ(Differing(*sparing.surface, *plain.surface), 0) << "frame " << frame;
     }
 }
 

@@ -365,43 +365,6 @@ bool ScaledInMemory(SDL_Point size) {
            static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) <= 4 * kScaledOnceRoom;
 }
 
-/// What SDL's software renderer scales of an upright copy, and to what, before it blends it.
-struct ScaledPart {
-    SDL_Rect from, to;
-};
-
-/// What SDL scales where it copies the part `from` of pixels of `size` to `to` on a surface of `surface` under `clip`,
-/// the last two in the surface's pixels: where the copy reaches past the surface, the whole, to be cut to the clip as
-/// it is blended; otherwise the part that the clip lets through, its edges taken back to the source and both rounded,
-/// to the nearest whole pixel. None where nothing would land.
-std::optional<ScaledPart> ScaledAsSdlScales(const SDL_Rect& from, SDL_Point size, const SDL_Rect& to,
-                                            const SDL_Rect& clip, SDL_Point surface) {
-    if (to.x < 0 || to.y < 0 || to.x + to.w > surface.x || to.y + to.h > surface.y) return ScaledPart{from, to};
-    // One axis at a time: the source's edges and the target's, which the clip cuts.
-    const auto cut = [](int source_start, int source_length, int start, int length, int clip_start, int clip_length) {
-        const double scale = static_cast<double>(length) / source_length;
-        double source_low = source_start, source_high = source_start + source_length;
-        double low = start - clip_start, high = start + length - clip_start;
-        if (low < 0) {
-            source_low -= low / scale;
-            low = 0;
-        }
-        if (high > clip_length) {
-            source_high -= (high - clip_length) / scale;
-            high = clip_length;
-        }
-        const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
-        return std::array{whole(source_low), whole(source_high - source_low), whole(low + clip_start),
-                          whole(high - low)};
-    };
-    const auto [source_x, source_w, x, w] = cut(from.x, from.w, to.x, to.w, clip.x, clip.w);
-    const auto [source_y, source_h, y, h] = cut(from.y, from.h, to.y, to.h, clip.y, clip.h);
-    const ScaledPart part{Intersection({source_x, source_y, source_w, source_h}, {0, 0, size.x, size.y}),
-                          Intersection({x, y, w, h}, clip)};
-    if (SDL_RectEmpty(&part.from) || SDL_RectEmpty(&part.to)) return std::nullopt;
-    return part;
-}
-
 }  // namespace
 
 Renderer::Texture Renderer::Surveyed(Texture texture) {
@@ -710,8 +673,7 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
     // Of a copy so magnified that what its clip lets through is less than half a pixel of the source, SDL draws
     // nothing.
     if (!has_graphics_card_ && ScaledApart(from, to, transform.degrees, flip) &&
-        !ScaledAsSdlScales(from, {static_cast<int>(size.x), static_cast<int>(size.y)}, {to.x, to.y + top_, to.w, to.h},
-                           ClipAsSdlCutsIt(clip), TargetSize())) {
+        !ScaledAsSdlScales(from, {static_cast<int>(size.x), static_cast<int>(size.y)}, to, clip)) {
         return;
     }
     if (transform.degrees != 0) {
@@ -816,15 +778,16 @@ std::optional<Renderer::KeptCopy> Renderer::KeptCopyOf(const Source& source, std
     KeepOneToOne(kept.to, kept.shown, from);
     if (SDL_RectEmpty(&kept.to)) return std::nullopt;
     if (degrees == 0) {
-        // Copied one to one already; and SDL scales all of a picture only where it reaches past what SDL draws on, or
-        // where its clip, cut to the Screen, lets all of it through: elsewhere it scales the part that shows, anew.
+        // Copied one to one already; and a copy kept whole stands only for one that SDL scales whole.
         if (kept.to.w == from.w && kept.to.h == from.h) return std::nullopt;
         if (kept.flip != 0) return std::nullopt;
-        const SDL_Point target = TargetSize();
-        const SDL_Rect on_target{kept.to.x, kept.to.y + top_, kept.to.w, kept.to.h};
-        const bool past = on_target.x < 0 || on_target.y < 0 || on_target.x + on_target.w > target.x ||
-                          on_target.y + on_target.h > target.y;
-        if (!past && !Contains(ClipAsSdlCutsIt(clip), on_target)) return std::nullopt;
+        const Vec2 size = known->second.size;
+        const auto scaled =
+            ScaledAsSdlScales(from, {static_cast<int>(size.x), static_cast<int>(size.y)}, kept.to, clip);
+        if (!scaled || !SDL_RectEquals(&scaled->from, &from) || scaled->to.w != kept.to.w ||
+            scaled->to.h != kept.to.h) {
+            return std::nullopt;
+        }
     }
     const float turn = degrees == 0 ? 0 : TurnKept(degrees, kept.to);
     const std::uint64_t key =
@@ -973,9 +936,7 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
     // renderer, but blends only what shows.
     const bool one_to_one = to.w == from.w && to.h == from.h && transform.degrees == 0;
     if (surface_ && texture.pixels && key != 0 && ScaledApart(from, to, transform.degrees, FlipOf(transform))) {
-        const auto scaled =
-            ScaledAsSdlScales(from, {texture.pixels->w, texture.pixels->h}, {to.x, to.y + top_, to.w, to.h},
-                              ClipAsSdlCutsIt(item_clip_), TargetSize());
+        const auto scaled = ScaledAsSdlScales(from, {texture.pixels->w, texture.pixels->h}, to, item_clip_);
         if (!scaled) return;
         const SDL_Point size{scaled->to.w, scaled->to.h};
         if (const Pixels pixels = InMemory(key, texture, scaled->from, size, false, true); pixels.surface) {
@@ -1143,8 +1104,38 @@ SDL_Point Renderer::TargetSize() const {
     return size;
 }
 
-SDL_Rect Renderer::ClipAsSdlCutsIt(const SDL_Rect& clip) const {
+std::optional<Renderer::ScaledPart> Renderer::ScaledAsSdlScales(const SDL_Rect& from, SDL_Point size,
+                                                                const SDL_Rect& on_screen_to,
+                                                                const SDL_Rect& on_screen) const {
     const SDL_Point target = TargetSize();
+    const SDL_Rect to{on_screen_to.x, on_screen_to.y + top_, on_screen_to.w, on_screen_to.h};
+    if (to.x < 0 || to.y < 0 || to.x + to.w > target.x || to.y + to.h > target.y) return ScaledPart{from, to};
+    // SDL cuts the clip to the Screen and to what it draws on.
     const SDL_Rect viewport{0, top_, Screen::width, Screen::height};
-    return Intersection(Intersection({clip.x, clip.y + top_, clip.w, clip.h}, viewport), {0, 0, target.x, target.y});
+    const SDL_Rect clip =
+        Intersection(Intersection({on_screen.x, on_screen.y + top_, on_screen.w, on_screen.h}, viewport),
+                     {0, 0, target.x, target.y});
+    // One axis at a time: the source's edges and the target's, which the clip cuts.
+    const auto cut = [](int source_start, int source_length, int start, int length, int clip_start, int clip_length) {
+        const double scale = static_cast<double>(length) / source_length;
+        double source_low = source_start, source_high = source_start + source_length;
+        double low = start - clip_start, high = start + length - clip_start;
+        if (low < 0) {
+            source_low -= low / scale;
+            low = 0;
+        }
+        if (high > clip_length) {
+            source_high -= (high - clip_length) / scale;
+            high = clip_length;
+        }
+        const auto whole = [](double value) { return static_cast<int>(std::round(value)); };
+        return std::array{whole(source_low), whole(source_high - source_low), whole(low + clip_start),
+                          whole(high - low)};
+    };
+    const auto [source_x, source_w, x, w] = cut(from.x, from.w, to.x, to.w, clip.x, clip.w);
+    const auto [source_y, source_h, y, h] = cut(from.y, from.h, to.y, to.h, clip.y, clip.h);
+    const ScaledPart part{Intersection({source_x, source_y, source_w, source_h}, {0, 0, size.x, size.y}),
+                          Intersection({x, y, w, h}, clip)};
+    if (SDL_RectEmpty(&part.from) || SDL_RectEmpty(&part.to)) return std::nullopt;
+    return part;
 }

@@ -153,10 +153,19 @@ private:
                     const SDL_Rect& opaque, bool rows_alike = false);
     /// The clip in use, in pixels of the surface.
     SDL_Rect SurfaceClip() const;
-    /// The size of what SDL draws on, and a clip of the Screen's as SDL cuts it, to the Screen and to that, in its
-    /// pixels.
+    /// The size of what SDL draws on.
     SDL_Point TargetSize() const;
-    SDL_Rect ClipAsSdlCutsIt(const SDL_Rect& clip) const;
+    /// What SDL's software renderer scales of an upright copy, and to what, before it blends it, in pixels of what it
+    /// draws on.
+    struct ScaledPart {
+        SDL_Rect from, to;
+    };
+    /// Of the part `from` of pixels of `size`, copied to `to` under `clip`, both on the Screen: where the copy reaches
+    /// past what SDL draws on, the whole, to be cut to the clip as it is blended; otherwise the part that the clip, cut
+    /// to the Screen, lets through, its edges taken back to the source and both rounded to the nearest whole pixel.
+    /// None where nothing would land.
+    std::optional<ScaledPart> ScaledAsSdlScales(const SDL_Rect& from, SDL_Point size, const SDL_Rect& to,
+                                                const SDL_Rect& clip) const;
     void Blit(const Texture& texture, std::uint64_t key, const SDL_Rect* from, const SDL_FRect& place, double degrees,
               int flip, Color tint, bool solid);
 

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
+constexpr int kFramesPerSecond = 60;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -50,12 +51,18 @@ double BlendedScreenMs() {
     return best;
 }
 
-/// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison.
-void MeasureRasterising(benchmark::State& state, Player& player) {
+/// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison. The frames of the first
+/// `showing` seconds are drawn but not counted: what a scene shows is decoded when it is first shown, and a scene that
+/// comes in, as a fever does, shows more in each of its first frames.
+void MeasureRasterising(benchmark::State& state, Player& player, double showing = 0) {
     Canvas canvas(state.range(0) == 1);
     // The machine may be busier at one time than another, so the blends are timed before and after the frames.
     const double screen_ms_before = BlendedScreenMs();
-    canvas.Paint(Stage::Snapshot());  // Decodes what the scene shows, as its first showing does.
+    canvas.Paint(Stage::Snapshot());
+    for (int frame = 0; frame < std::lround(showing * kFramesPerSecond); ++frame) {
+        player.Frame();
+        canvas.Paint(Stage::Snapshot());
+    }
     double total_ms = 0, processor_ms = 0;
     for ([[maybe_unused]] auto iteration : state) {
         player.Frame();
@@ -108,7 +115,8 @@ void RasterFever(benchmark::State& state) {
     EnterField(game);
     game.FillTheAir();
     game.StartFever();
-    MeasureRasterising(state, game.player);
+    // The banner and the rays come in over a quarter of a second, and the characters' dance has two pictures.
+    MeasureRasterising(state, game.player, 0.5);
 }
 BENCHMARK(RasterFever)->Apply(Rasterised);
 

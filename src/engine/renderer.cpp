@@ -161,8 +161,14 @@ std::uint64_t Mixed(std::initializer_list<std::uint64_t> values) {
     return (key & ~(std::uint64_t{3} << 62)) | std::uint64_t{1} << 62;
 }
 
-/// The part `box` of a text, in pixels that are `pixel` large.
-Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, int rim_width, Color rim) {
+/// Names a glyph rasterised at a size, with a rim of `outline` pixels or none.
+std::uint64_t GlyphKey(char32_t character, int pixel_size, int outline) {
+    return std::uint64_t{character} << 32 | static_cast<unsigned>(pixel_size << 16 | outline);
+}
+
+/// The part `box` of a text, in pixels that are `pixel` large; `glyph_of(character, outline)` gives each glyph as
+/// rasterised at the size of the text's pixels.
+Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int rim_width, Color rim, const auto& glyph_of) {
     const Transform to_pixels = Transform{.scale = {1 / pixel.x, 1 / pixel.y}}.Then({.origin = box.Corner() * -1});
     const SDL_Rect extent = ToPixels(to_pixels.Bounds(box));
     const SdlSurface sheet(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_RGBA32));
@@ -172,7 +178,7 @@ Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int pixel_size, 
 
     const auto paint_glyphs = [&](int outline) {
         for (const TextLayout::Glyph& placed : layout.glyphs) {
-            const Font::Glyph glyph = Font::Rasterise(placed.character, pixel_size, outline);
+            const Font::Glyph& glyph = glyph_of(placed.character, outline);
             const SdlSurface ink = ViewOf(glyph.image);
             const Color color = outline > 0 ? rim : placed.color;
             SDL_SetSurfaceColorMod(ink.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
@@ -449,6 +455,7 @@ void Renderer::Draw(const DrawList& list, int top, SDL_Surface* surface) {
     pictures_.EndFrame();
     copies_.EndFrame();
     glyphs_.EndFrame();
+    rasterised_.EndFrame();
     std::swap(wanted_, wanted_before_);
     wanted_.clear();
 }
@@ -566,8 +573,7 @@ const Renderer::Texture& Renderer::TextureOf(const Source& source) {
 }
 
 const Renderer::Texture& Renderer::TextureOf(char32_t character, int pixel_size, int outline) {
-    const std::uint64_t key = std::uint64_t{character} << 32 | static_cast<unsigned>(pixel_size << 16 | outline);
-    return glyphs_.Get(key, [&] {
+    return glyphs_.Get(GlyphKey(character, pixel_size, outline), [&] {
         Font::Glyph glyph = Font::Rasterise(character, pixel_size, outline);
         glyph.image.BleedEdges();
         Texture texture = Upload(std::move(glyph.image));
@@ -721,8 +727,15 @@ void Renderer::DrawText(const DrawItem& item) {
     if (item.transform.degrees != 0) {
         const Rect box = layout.ink.Grown(static_cast<float>(rim_width + 2) * pixel.y);
         const std::uint64_t key = KeyOf(item, pixel_size);
-        const Texture& texture = glyphs_.Get(
-            key, [&] { return Upload(PaintText(layout, box, pixel, pixel_size, rim_width, item.style.outline)); });
+        const auto glyph_of = [&](char32_t character, int outline) -> const Font::Glyph& {
+            return rasterised_
+                .Get(GlyphKey(character, pixel_size, outline),
+                     [&] { return Rasterised{Font::Rasterise(character, pixel_size, outline)}; })
+                .glyph;
+        };
+        const Texture& texture = glyphs_.Get(key, [&] {
+            return Upload(PaintText(layout, box, pixel, rim_width, item.style.outline, glyph_of));
+        });
         const Rect whole{0, 0, texture.size.x, texture.size.y};
         return CopyTexture(texture, ToPixels(whole), Transform{box.Corner(), pixel}.Bounds(whole), item.transform,
                            item.tint, key);

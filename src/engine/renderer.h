@@ -11,6 +11,7 @@
 #include "engine/changes.h"
 #include "engine/coverage.h"
 #include "engine/draw_list.h"
+#include "engine/font.h"
 #include "engine/sdl.h"
 #include "engine/strokes.h"
 
@@ -178,6 +179,15 @@ private:
     BoundedCache<Texture> pictures_{std::size_t{32} << 20};
     BoundedCache<Texture> copies_{std::size_t{24} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
+    /// Glyphs as rasterised, for texts that are made into one picture, as a turned one is: one whose colour changes,
+    /// as the fever's label does ten times a second, is made again from them.
+    struct Rasterised {
+        Font::Glyph glyph;
+        std::size_t Cost() const {
+            return 256 + 4 * static_cast<std::size_t>(glyph.image.Width()) * static_cast<std::size_t>(glyph.image.Height());
+        }
+    };
+    BoundedCache<Rasterised> rasterised_{std::size_t{4} << 20};
     std::unordered_map<std::uint64_t, Opacity> opacity_;
     /// On a surface of its own, what is drawn there, which is drawn once the list has been gone through or the room
     /// for copies scaled for this frame only is full; those copies, and their room and how much of it they take.

@@ -412,71 +412,76 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     const auto two = [](const std::uint8_t* place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place)); };
     // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so in a
     // large source those a little further along are asked for while these are blended; a small one stays in the cache
-    // once walked, and asking would only cost. Asking never faults, not even beyond the picture.
+    // once walked, and asking would only cost. They are asked for as far in bytes from the pixels sampled as the
+    // place ahead lies from their place, which is a row or a pixel off at most: asking never faults, not even beyond
+    // the picture.
     constexpr int kAhead = 64;
     const std::int64_t ahead_x = kAhead * walk.step_x, ahead_y = kAhead * walk.step_y;
-    const auto corner_address = reinterpret_cast<std::uintptr_t>(corner);
+    const auto ahead =
+        static_cast<std::uintptr_t>(FloorDivided(ahead_y, 1 << 16) * pitch + 4 * FloorDivided(ahead_x, 1 << 16));
     // The opacities' bytes among two pixels' eight.
     constexpr int kOpacityBytes = 0x88;
     int done = 0;
-    for (; done + 2 <= pixels; done += 2) {
-        if (texels.spread) {
-            // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a
-            // prefetch in a lambda out for having no effect.
-            const std::uintptr_t ahead =
-                corner_address +
-                static_cast<std::uintptr_t>(((walk.y + ahead_y) >> 16) * pitch + 4 * ((walk.x + ahead_x) >> 16));
-            _mm_prefetch(reinterpret_cast<const char*>(ahead), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(ahead + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
-        }
-        const std::uint8_t* first = upper_left();
-        const std::uint8_t* second = upper_left();
-        const __m128i first_upper = two(first), first_lower = two(first + pitch);
-        const __m128i second_upper = two(second), second_lower = two(second + pitch);
-        const __m128i right_share = _mm_and_si128(_mm_srli_epi16(fraction_x, 1), share_bits);
-        const __m128i lower_share = _mm_and_si128(_mm_srli_epi16(fraction_y, 1), share_bits);
-        fraction_x = _mm_add_epi16(fraction_x, pair_step_x);
-        fraction_y = _mm_add_epi16(fraction_y, pair_step_y);
-        // Of four opaque pixels, each sample is opaque, and blending one that stays opaque once tinted puts it in
-        // place.
-        bool opaque = false;
-        if constexpr (kUse != Use::kPut) {
-            const __m128i any =
-                _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
-            if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
-            if constexpr (kOpaque) {
-                const __m128i all =
-                    _mm_and_si128(_mm_and_si128(first_upper, first_lower), _mm_and_si128(second_upper, second_lower));
-                opaque =
-                    tint.a == 255 && (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
+    const auto pairs = [&](auto spread) {
+        for (; done + 2 <= pixels; done += 2) {
+            const std::uint8_t* first = upper_left();
+            const std::uint8_t* second = upper_left();
+            if constexpr (spread) {
+                // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a
+                // prefetch in a lambda out for having no effect.
+                const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(first) + ahead;
+                _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(asked + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
             }
-        }
+            const __m128i first_upper = two(first), first_lower = two(first + pitch);
+            const __m128i second_upper = two(second), second_lower = two(second + pitch);
+            const __m128i right_share = _mm_and_si128(_mm_srli_epi16(fraction_x, 1), share_bits);
+            const __m128i lower_share = _mm_and_si128(_mm_srli_epi16(fraction_y, 1), share_bits);
+            fraction_x = _mm_add_epi16(fraction_x, pair_step_x);
+            fraction_y = _mm_add_epi16(fraction_y, pair_step_y);
+            // Of four opaque pixels, each sample is opaque, and blending one that stays opaque once tinted puts it in
+            // place.
+            bool opaque = false;
+            if constexpr (kUse != Use::kPut) {
+                const __m128i any =
+                    _mm_or_si128(_mm_or_si128(first_upper, first_lower), _mm_or_si128(second_upper, second_lower));
+                if ((_mm_movemask_epi8(_mm_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+                if constexpr (kOpaque) {
+                    const __m128i all = _mm_and_si128(_mm_and_si128(first_upper, first_lower),
+                                                      _mm_and_si128(second_upper, second_lower));
+                    opaque = tint.a == 255 &&
+                             (_mm_movemask_epi8(_mm_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
+                }
+            }
 
-        // Both left pixels and then both right pixels of a row.
-        const __m128i upper = _mm_unpacklo_epi32(first_upper, second_upper);
-        const __m128i lower = _mm_unpacklo_epi32(first_lower, second_lower);
-        __m128i own =
-            between(between(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), right_share),
-                    between(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), right_share), lower_share);
-        std::uint8_t* under_place = target + 4 * done;
-        if constexpr (kUse == Use::kPut) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
-            continue;
-        }
+            // Both left pixels and then both right pixels of a row.
+            const __m128i upper = _mm_unpacklo_epi32(first_upper, second_upper);
+            const __m128i lower = _mm_unpacklo_epi32(first_lower, second_lower);
+            __m128i own = between(between(_mm_unpacklo_epi8(upper, zero), _mm_unpackhi_epi8(upper, zero), right_share),
+                                  between(_mm_unpacklo_epi8(lower, zero), _mm_unpackhi_epi8(lower, zero), right_share),
+                                  lower_share);
+            std::uint8_t* under_place = target + 4 * done;
+            if constexpr (kUse == Use::kPut) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
+                continue;
+            }
 
-        // Tinted, opacity too, and then weighed by the opacity, which weighs itself by 255 / 255.
-        if constexpr (kUse == Use::kBlendTinted) own = div255(_mm_mullo_epi16(own, tints));
-        if (opaque) {
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
-            continue;
+            // Tinted, opacity too, and then weighed by the opacity, which weighs itself by 255 / 255.
+            if constexpr (kUse == Use::kBlendTinted) own = div255(_mm_mullo_epi16(own, tints));
+            if (opaque) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(own, zero));
+                continue;
+            }
+            const __m128i opacity =
+                _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i over = div255(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)));
+            const __m128i under =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under_place)), zero);
+            const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(blended, zero));
         }
-        const __m128i opacity =
-            _mm_shufflehi_epi16(_mm_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        const __m128i over = div255(_mm_mullo_epi16(own, _mm_or_si128(opacity, opacity_lanes)));
-        const __m128i under = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(under_place)), zero);
-        const __m128i blended = _mm_add_epi16(over, div255(_mm_mullo_epi16(_mm_sub_epi16(full, opacity), under)));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(under_place), _mm_packus_epi16(blended, zero));
-    }
+    };
+    texels.spread ? pairs(std::true_type{}) : pairs(std::false_type{});
     SampleEach<kUse>(texels, walk, pixels - done, target + 4 * done, tint);
 #endif
 }

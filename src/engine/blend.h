@@ -6,9 +6,9 @@
 #include "engine/sdl.h"
 
 /// Blends the part `from` of `source` onto `target` with its corner at `at`, inside `clip` and tinted by `tint`. Both
-/// surfaces hold 32-bit pixels with their own opacity, in SDL's ARGB8888. The sums are those that SDL makes for a
-/// tinted blend, to the last bit, but several times faster. Of `from`, only what lies inside the source is drawn, as
-/// SDL trims it. For the engine's own source files only.
+/// surfaces hold 32-bit pixels with their own opacity, in SDL's ARGB8888, or both in its ABGR8888 with the tint's red
+/// and blue swapped. The sums are those that SDL makes for a tinted blend, to the last bit, but several times faster.
+/// Of `from`, only what lies inside the source is drawn, as SDL trims it. For the engine's own source files only.
 void BlendTinted(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target, SDL_Point at, const SDL_Rect& clip,
                  SDL_Color tint);
 

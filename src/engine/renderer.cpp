@@ -180,11 +180,17 @@ Image PaintText(const TextLayout& layout, Rect box, Vec2 pixel, int rim_width, C
         for (const TextLayout::Glyph& placed : layout.glyphs) {
             const Font::Glyph& glyph = glyph_of(placed.character, outline);
             const SdlSurface ink = ViewOf(glyph.image);
-            const Color color = outline > 0 ? rim : placed.color;
-            SDL_SetSurfaceColorMod(ink.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
-            SDL_SetSurfaceAlphaMod(ink.get(), ToByte(color.a));
-            SDL_Rect place = ToPixels(Rect().Moved(to_pixels.Apply(placed.pen) + glyph.offset));
-            SDL_BlitSurface(ink.get(), nullptr, sheet.get(), &place);
+            if (!ink) continue;
+            const SDL_Color tint = ToBytes(outline > 0 ? rim : placed.color);
+            const SDL_Rect place = ToPixels(Rect().Moved(to_pixels.Apply(placed.pen) + glyph.offset));
+            const SDL_Rect part{0, 0, ink->w, ink->h}, clip{0, 0, sheet->w, sheet->h};
+            // As SDL blits it, with SDL's sums, which are not the same for a glyph neither tinted nor faded: both
+            // surfaces have their red where ARGB8888 has its blue.
+            if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+                BlendUntinted(*ink, part, *sheet, {place.x, place.y}, clip);
+            } else {
+                BlendTinted(*ink, part, *sheet, {place.x, place.y}, clip, {tint.b, tint.g, tint.r, tint.a});
+            }
         }
     };
     if (rim_width > 0) paint_glyphs(rim_width);
@@ -733,9 +739,8 @@ void Renderer::DrawText(const DrawItem& item) {
                      [&] { return Rasterised{Font::Rasterise(character, pixel_size, outline)}; })
                 .glyph;
         };
-        const Texture& texture = glyphs_.Get(key, [&] {
-            return Upload(PaintText(layout, box, pixel, rim_width, item.style.outline, glyph_of));
-        });
+        const Texture& texture = glyphs_.Get(
+            key, [&] { return Upload(PaintText(layout, box, pixel, rim_width, item.style.outline, glyph_of)); });
         const Rect whole{0, 0, texture.size.x, texture.size.y};
         return CopyTexture(texture, ToPixels(whole), Transform{box.Corner(), pixel}.Bounds(whole), item.transform,
                            item.tint, key);

@@ -561,55 +561,60 @@ TEST(BoundedCache, DropsWhatWasNotUsedForTheLongestButNothingOfTheLastFrame) {
 }  // namespace
 
 TEST(BlendTinted, SumsAsSdlDoesToTheLastBit) {
-    const auto surface = [] {
-        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
-    };
-    std::mt19937 random(7);
-    const auto fill = [&](SDL_Surface& pixels) {
-        for (int i = 0; i < pixels.w * pixels.h; ++i) static_cast<Uint32*>(pixels.pixels)[i] = random();
-    };
-    const SDL_Rect clip{6, 3, 50, 40};
-    for (const SDL_Color tint : {SDL_Color{255, 255, 255, 128}, {250, 13, 99, 255}, {0, 128, 255, 7}, {1, 2, 3, 0}}) {
-        const SdlSurface source = surface(), ours = surface(), theirs = surface();
-        fill(*source);
-        fill(*ours);
-        SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
-        SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);  // Both targets start alike.
-        BlendTinted(*source, {4, 6, 41, 30}, *ours, {-2, 20}, clip, tint);
+    // In SDL's ARGB8888, and in its ABGR8888 with the tint's red and blue swapped, as a text is painted.
+    for (const auto& [format, swapped] : {std::pair{SDL_PIXELFORMAT_ARGB8888, false}, {SDL_PIXELFORMAT_RGBA32, true}}) {
+        const auto surface = [format = format] {
+            return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format));
+        };
+        std::mt19937 random(7);
+        const auto fill = [&](SDL_Surface& pixels) {
+            for (int i = 0; i < pixels.w * pixels.h; ++i) static_cast<Uint32*>(pixels.pixels)[i] = random();
+        };
+        const SDL_Rect clip{6, 3, 50, 40};
+        for (const SDL_Color tint :
+             {SDL_Color{255, 255, 255, 128}, {250, 13, 99, 255}, {0, 128, 255, 7}, {1, 2, 3, 0}}) {
+            const SdlSurface source = surface(), ours = surface(), theirs = surface();
+            fill(*source);
+            fill(*ours);
+            SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);  // Both targets start alike.
+            BlendTinted(*source, {4, 6, 41, 30}, *ours, {-2, 20}, clip,
+                        swapped ? SDL_Color{tint.b, tint.g, tint.r, tint.a} : tint);
 
-        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
-        SDL_SetSurfaceAlphaMod(source.get(), tint.a);
-        SDL_SetClipRect(theirs.get(), &clip);
-        SDL_Rect from{4, 6, 41, 30}, to{-2, 20, 41, 30};
-        SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
-        EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0) << int{tint.a};
+            SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(source.get(), tint.r, tint.g, tint.b);
+            SDL_SetSurfaceAlphaMod(source.get(), tint.a);
+            SDL_SetClipRect(theirs.get(), &clip);
+            SDL_Rect from{4, 6, 41, 30}, to{-2, 20, 41, 30};
+            SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
+            EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0) << int{tint.a} << " " << swapped;
+        }
     }
 }
 
 TEST(BlendUntinted, SumsAsSdlDoesToTheLastBit) {
-    const auto surface = [] {
-        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888));
-    };
-    std::mt19937 random(11);
-    const SdlSurface source = surface(), ours = surface(), theirs = surface();
-    for (int i = 0; i < 64 * 48; ++i) {
-        // Runs of clear, opaque and partly clear pixels, which the quick way takes apart, across groups of four.
-        const Uint32 colour = random() & 0xFFFFFF, kind = static_cast<Uint32>(i / 5 % 4);
-        const Uint32 opacity = kind == 0 ? 0 : kind == 1 ? 255 : random() & 255;
-        static_cast<Uint32*>(source->pixels)[i] = opacity << 24 | colour;
-        static_cast<Uint32*>(ours->pixels)[i] = random();
-    }
-    SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);
-    const SDL_Rect clip{3, 2, 57, 43};
-    BlendUntinted(*source, {4, 6, 53, 39}, *ours, {-2, 5}, clip);
+    for (const auto format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA32}) {
+        const auto surface = [format] { return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, format)); };
+        std::mt19937 random(11);
+        const SdlSurface source = surface(), ours = surface(), theirs = surface();
+        for (int i = 0; i < 64 * 48; ++i) {
+            // Runs of clear, opaque and partly clear pixels, which the quick way takes apart, across groups of four.
+            const Uint32 colour = random() & 0xFFFFFF, kind = static_cast<Uint32>(i / 5 % 4);
+            const Uint32 opacity = kind == 0 ? 0 : kind == 1 ? 255 : random() & 255;
+            static_cast<Uint32*>(source->pixels)[i] = opacity << 24 | colour;
+            static_cast<Uint32*>(ours->pixels)[i] = random();
+        }
+        SDL_SetSurfaceBlendMode(ours.get(), SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(ours.get(), nullptr, theirs.get(), nullptr);
+        const SDL_Rect clip{3, 2, 57, 43};
+        BlendUntinted(*source, {4, 6, 53, 39}, *ours, {-2, 5}, clip);
 
-    SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetClipRect(theirs.get(), &clip);
-    SDL_Rect from{4, 6, 53, 39}, to{-2, 5, 53, 39};
-    SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
-    EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0);
+        SDL_SetSurfaceBlendMode(source.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetClipRect(theirs.get(), &clip);
+        SDL_Rect from{4, 6, 53, 39}, to{-2, 5, 53, 39};
+        SDL_BlitSurface(source.get(), &from, theirs.get(), &to);
+        EXPECT_EQ(std::memcmp(ours->pixels, theirs->pixels, 64 * 48 * 4), 0) << format;
+    }
 }
 
 TEST(BlendRowsOfOneColour, SumsAsTheBlendOfEachPixelDoes) {

@@ -232,6 +232,36 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_
 
 /// BlendRow, or with no tint BlendUntintedRow, where each pixel of the row is the first one: what that pixel gives each
 /// channel and what it leaves of the channel under it are worked out once, and only the pixels under it are read.
+#if defined(__x86_64__)
+/// What BlendRowOfOneColour leaves of each channel under the colour and adds to it, eight pixels at a time, as far as
+/// it goes; returns how far. `tinted` takes what is left / 255, as BlendPixel does, and otherwise / 256.
+__attribute__((target("avx2"), always_inline)) inline __m256i UnderOneColour(__m256i under, __m256i over,
+                                                                             __m256i clears, bool tinted) {
+    const __m256i kept = _mm256_mullo_epi16(under, clears);
+    // value / 255 rounded down is value × 0x8081 / 2^23 rounded down, for every value below 2^16 - 1.
+    return _mm256_add_epi16(
+        over, tinted ? _mm256_srli_epi16(_mm256_mulhi_epu16(kept, _mm256_set1_epi16(static_cast<short>(0x8081))), 7)
+                     : _mm256_srli_epi16(kept, 8));
+}
+
+__attribute__((target("avx2"))) int BlendRowOfOneColourEights(std::uint8_t* target, int pixels, __m128i overs,
+                                                              std::uint16_t clear, bool tinted) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i over = _mm256_broadcastsi128_si256(overs);
+    const __m256i clears = _mm256_set1_epi16(static_cast<short>(clear));
+    int done = 0;
+    for (; done + 8 <= pixels; done += 8) {
+        auto* place = reinterpret_cast<__m256i*>(target + 4 * done);
+        const __m256i under = _mm256_loadu_si256(place);
+        // Each half unpacked and packed again within itself, so the pixels keep their order.
+        _mm256_storeu_si256(
+            place, _mm256_packus_epi16(UnderOneColour(_mm256_unpacklo_epi8(under, zero), over, clears, tinted),
+                                       UnderOneColour(_mm256_unpackhi_epi8(under, zero), over, clears, tinted)));
+    }
+    return done;
+}
+#endif
+
 void BlendRowOfOneColour(const std::uint8_t* source, std::uint8_t* target, int pixels,
                          const std::optional<SDL_Color>& tint) {
     if (!tint && (source[3] == 0 || source[3] == 255)) {
@@ -266,6 +296,9 @@ void BlendRowOfOneColour(const std::uint8_t* source, std::uint8_t* target, int p
         const __m128i kept = _mm_mullo_epi16(under, clears);
         return _mm_add_epi16(overs, tint ? _mm_srli_epi16(_mm_mulhi_epu16(kept, by255), 7) : _mm_srli_epi16(kept, 8));
     };
+#if defined(__x86_64__)
+    if (kEightAtATime) done = BlendRowOfOneColourEights(target, pixels, overs, clear, tint.has_value());
+#endif
     for (; done + 4 <= pixels; done += 4) {
         auto* place = reinterpret_cast<__m128i*>(target + 4 * done);
         const __m128i under = _mm_loadu_si128(place);

@@ -51,15 +51,16 @@ double BlendedScreenMs() {
     return best;
 }
 
-/// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison. The frames of the first
-/// `showing` seconds are drawn but not counted: what a scene shows is decoded when it is first shown, and a scene that
-/// comes in, as a fever does, shows more in each of its first frames.
-void MeasureRasterising(benchmark::State& state, Player& player, double showing = 0) {
+/// The benchmark's argument `plain` is 1 to draw every item in full, as the comparison. The frames of the first half
+/// second are drawn but not counted: what a scene shows is decoded when it is first shown, and in its first frames a
+/// scene shows more, as a fever comes in over a quarter of a second and characters change their pictures as they move.
+void MeasureRasterising(benchmark::State& state, Player& player) {
+    constexpr int kShowingFrames = kFramesPerSecond / 2;
     Canvas canvas(state.range(0) == 1);
     // The machine may be busier at one time than another, so the blends are timed before and after the frames.
     const double screen_ms_before = BlendedScreenMs();
     canvas.Paint(Stage::Snapshot());
-    for (int frame = 0; frame < std::lround(showing * kFramesPerSecond); ++frame) {
+    for (int frame = 1; frame < kShowingFrames; ++frame) {
         player.Frame();
         canvas.Paint(Stage::Snapshot());
     }
@@ -115,8 +116,7 @@ void RasterFever(benchmark::State& state) {
     EnterField(game);
     game.FillTheAir();
     game.StartFever();
-    // The banner and the rays come in over a quarter of a second, and the characters' dance has two pictures.
-    MeasureRasterising(state, game.player, 0.5);
+    MeasureRasterising(state, game.player);
 }
 BENCHMARK(RasterFever)->Apply(Rasterised);
 

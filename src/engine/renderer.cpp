@@ -878,7 +878,12 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         // As SDL scales what it neither blends nor tints.
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
-        return Surveyed({{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)});
+        // What has ink follows from the picture's, with a pixel and more to spare, as for a copy scaled for one frame;
+        // and rows each of one colour, scaled, are each of one colour.
+        Texture copy{{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
+        copy.inked = ScaledInk(texture.inked, from, {extent.w, extent.h});
+        copy.rows_alike = texture.rows_alike;
+        return copy;
     }
     if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
         // Turned as the renderer turns what it does not keep, after SDL's scaling.

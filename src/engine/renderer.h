@@ -184,7 +184,8 @@ private:
     struct Rasterised {
         Font::Glyph glyph;
         std::size_t Cost() const {
-            return 256 + 4 * static_cast<std::size_t>(glyph.image.Width()) * static_cast<std::size_t>(glyph.image.Height());
+            return 256 +
+                   4 * static_cast<std::size_t>(glyph.image.Width()) * static_cast<std::size_t>(glyph.image.Height());
         }
     };
     BoundedCache<Rasterised> rasterised_{std::size_t{4} << 20};

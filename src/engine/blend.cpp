@@ -230,11 +230,9 @@ void BlendRow(const std::uint8_t* source, std::uint8_t* target, int pixels, SDL_
     for (; done < pixels; ++done) BlendPixel(source + 4 * done, target + 4 * done, tint);
 }
 
-/// BlendRow, or with no tint BlendUntintedRow, where each pixel of the row is the first one: what that pixel gives each
-/// channel and what it leaves of the channel under it are worked out once, and only the pixels under it are read.
 #if defined(__x86_64__)
-/// What BlendRowOfOneColour leaves of each channel under the colour and adds to it, eight pixels at a time, as far as
-/// it goes; returns how far. `tinted` takes what is left / 255, as BlendPixel does, and otherwise / 256.
+/// Of four pixels' channels, what the colour `over` adds to each and the share `clears` of it that it leaves: / 255
+/// where `tinted`, as BlendPixel takes it, and otherwise / 256.
 __attribute__((target("avx2"), always_inline)) inline __m256i UnderOneColour(__m256i under, __m256i over,
                                                                              __m256i clears, bool tinted) {
     const __m256i kept = _mm256_mullo_epi16(under, clears);
@@ -244,6 +242,7 @@ __attribute__((target("avx2"), always_inline)) inline __m256i UnderOneColour(__m
                      : _mm256_srli_epi16(kept, 8));
 }
 
+/// What BlendRowOfOneColour does to the pixels under the colour, eight at a time, as far as it goes; returns how far.
 __attribute__((target("avx2"))) int BlendRowOfOneColourEights(std::uint8_t* target, int pixels, __m128i overs,
                                                               std::uint16_t clear, bool tinted) {
     const __m256i zero = _mm256_setzero_si256();
@@ -262,6 +261,8 @@ __attribute__((target("avx2"))) int BlendRowOfOneColourEights(std::uint8_t* targ
 }
 #endif
 
+/// BlendRow, or with no tint BlendUntintedRow, where each pixel of the row is the first one: what that pixel gives each
+/// channel and what it leaves of the channel under it are worked out once, and only the pixels under it are read.
 void BlendRowOfOneColour(const std::uint8_t* source, std::uint8_t* target, int pixels,
                          const std::optional<SDL_Color>& tint) {
     if (!tint && (source[3] == 0 || source[3] == 255)) {

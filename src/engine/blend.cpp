@@ -408,7 +408,8 @@ void SampleEach(const Texels& texels, Walk walk, int pixels, std::uint8_t* targe
 /// it is, as blending nothing leaves it; with `kOpaque`, one whose four are all opaque, and stays so tinted, is put in
 /// place, as blending it would. Four at a time, with AVX2, was no quicker: what costs is finding the source's pixels.
 template <Use kUse, bool kOpaque = false>
-void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+__attribute__((always_inline)) inline void SampleInside(const Texels& texels, Walk walk, int pixels,
+                                                        std::uint8_t* target, SDL_Color tint) {
 #if !defined(__SSE2__)
     return SampleEach<kUse>(texels, walk, pixels, target, tint);
 #else
@@ -421,29 +422,33 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     const __m128i opacity_lanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
     // value / 255 rounded down is value × 0x8081 / 2^23 rounded down, for every value below 2^16 - 1.
     const __m128i by255 = _mm_set1_epi16(static_cast<short>(0x8081));
-    const auto div255 = [&](__m128i value) { return _mm_srli_epi16(_mm_mulhi_epu16(value, by255), 7); };
+    const auto div255 = [&](__m128i value) __attribute__((always_inline)) {
+        return _mm_srli_epi16(_mm_mulhi_epu16(value, by255), 7);
+    };
     // (from × (256 - share) + to × share) / 256 is from + (to - from) × share / 256, both rounded down: the high half
     // of (to - from) × 2 times share × 128.
-    const auto between = [](__m128i from, __m128i to, __m128i share) {
+    const auto between = [](__m128i from, __m128i to, __m128i share) __attribute__((always_inline)) {
         const __m128i rise = _mm_sub_epi16(to, from);
         return _mm_add_epi16(from, _mm_mulhi_epi16(_mm_add_epi16(rise, rise), share));
     };
     // The shares are bits 8 to 15 of the places, so the lower 16 bits of the places are enough for them; taken times
     // 128.
     const __m128i share_bits = _mm_set1_epi16(0x7F80);
-    const auto fraction = [](std::int64_t first, std::int64_t second) {
+    const auto fraction = [](std::int64_t first, std::int64_t second) __attribute__((always_inline)) {
         const auto low = static_cast<short>(first), other = static_cast<short>(second);
         return _mm_setr_epi16(low, low, low, low, other, other, other, other);
     };
     __m128i fraction_x = fraction(walk.x, walk.x + walk.step_x), fraction_y = fraction(walk.y, walk.y + walk.step_y);
     const __m128i pair_step_x = _mm_set1_epi16(static_cast<short>(2 * walk.step_x));
     const __m128i pair_step_y = _mm_set1_epi16(static_cast<short>(2 * walk.step_y));
-    const auto upper_left = [&] {
+    const auto upper_left = [&] __attribute__((always_inline)) {
         const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
         walk.Step(1);
         return place;
     };
-    const auto two = [](const std::uint8_t* place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place)); };
+    const auto two = [](const std::uint8_t* place) __attribute__((always_inline)) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place));
+    };
     // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so in a
     // large source those a little further along are asked for while these are blended; a small one stays in the cache
     // once walked, and asking would only cost. They are asked for as far in bytes from the pixels sampled as the
@@ -456,7 +461,7 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     // The opacities' bytes among two pixels' eight.
     constexpr int kOpacityBytes = 0x88;
     int done = 0;
-    const auto pairs = [&](auto spread) {
+    const auto pairs = [&](auto spread) __attribute__((always_inline)) {
         for (; done + 2 <= pixels; done += 2) {
             const std::uint8_t* first = upper_left();
             const std::uint8_t* second = upper_left();
@@ -518,6 +523,29 @@ void SampleInside(const Texels& texels, Walk walk, int pixels, std::uint8_t* tar
     texels.spread ? pairs(std::true_type{}) : pairs(std::false_type{});
     SampleEach<kUse>(texels, walk, pixels - done, target + 4 * done, tint);
 #endif
+}
+
+/// SampleInside, which is long and inlined into these: as it is, and for a processor with AVX2, whose instructions
+/// name a register for the result and so need fewer copies, with the same sums.
+template <Use kUse, bool kOpaque = false>
+void SampleInsideHere(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
+    SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
+}
+#if defined(__x86_64__)
+template <Use kUse, bool kOpaque = false>
+__attribute__((target("avx2"))) void SampleInsideWithAvx(const Texels& texels, Walk walk, int pixels,
+                                                         std::uint8_t* target, SDL_Color tint) {
+    SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
+}
+#endif
+
+/// The quicker of those on this processor.
+template <Use kUse, bool kOpaque = false>
+auto SamplerInside() {
+#if defined(__x86_64__)
+    if (kEightAtATime) return SampleInsideWithAvx<kUse, kOpaque>;
+#endif
+    return SampleInsideHere<kUse, kOpaque>;
 }
 
 /// Asks the processor to fetch the pixels of the run of a row, from `row` on, into its cache.
@@ -917,9 +945,10 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
     if (tint.a == 0) return;
     const bool white = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
     // Looking for opaque pixels costs where there are none.
-    const auto quickly = !opaque_within ? (white ? SampleInside<Use::kBlendWhite> : SampleInside<Use::kBlendTinted>)
-                         : white        ? SampleInside<Use::kBlendWhite, true>
-                                        : SampleInside<Use::kBlendTinted, true>;
+    const auto quickly = !opaque_within
+                             ? (white ? SamplerInside<Use::kBlendWhite>() : SamplerInside<Use::kBlendTinted>())
+                         : white ? SamplerInside<Use::kBlendWhite, true>()
+                                 : SamplerInside<Use::kBlendTinted, true>();
     ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked, covered,
                      [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, tint, quickly, SampleEach<Use::kBlendTinted>);
@@ -931,7 +960,7 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
     const SDL_Rect whole{0, 0, target.w, target.h};
     ForEachTurnedRow(source, from, to, degrees, flip, target, whole, inked, nullptr,
                      [](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
-                         SampleRow(texels, start, sampled, inside, row, {}, SampleInside<Use::kPut>,
+                         SampleRow(texels, start, sampled, inside, row, {}, SamplerInside<Use::kPut>(),
                                    SampleEach<Use::kPut>);
                      });
 }

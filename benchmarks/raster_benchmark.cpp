@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kWidth = 1080;
 constexpr int kHeight = 1920;
-constexpr int kFramesPerSecond = 60;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
@@ -55,12 +54,12 @@ double BlendedScreenMs() {
 /// second are drawn but not counted: what a scene shows is decoded when it is first shown, and in its first frames a
 /// scene shows more, as a fever comes in over a quarter of a second and characters change their pictures as they move.
 void MeasureRasterising(benchmark::State& state, Player& player) {
-    constexpr int kShowingFrames = kFramesPerSecond / 2;
+    const auto showing_frames = std::lround(0.5 / Player::kFrameSeconds);
     Canvas canvas(state.range(0) == 1);
     // The machine may be busier at one time than another, so the blends are timed before and after the frames.
     const double screen_ms_before = BlendedScreenMs();
     canvas.Paint(Stage::Snapshot());
-    for (int frame = 1; frame < kShowingFrames; ++frame) {
+    for (long frame = 1; frame < showing_frames; ++frame) {
         player.Frame();
         canvas.Paint(Stage::Snapshot());
     }

@@ -466,8 +466,7 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
             const std::uint8_t* first = upper_left();
             const std::uint8_t* second = upper_left();
             if constexpr (spread) {
-                // In whole numbers, as the place may lie beyond the picture; and written out here, as GCC leaves a
-                // prefetch in a lambda out for having no effect.
+                // In whole numbers, as the place may lie beyond the picture.
                 const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(first) + ahead;
                 _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);
                 _mm_prefetch(reinterpret_cast<const char*>(asked + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/block_runs.h"
+
 void Changes::Begin(int width, int height) {
     if (width != width_ || height != height_) forgotten_ = true;
     width_ = width;
@@ -70,13 +72,10 @@ void Changes::Within(const SDL_Rect& rect, std::vector<SDL_Rect>& parts) const {
         const std::uint8_t* blocks = &changed_[static_cast<std::size_t>(row * columns_)];
         std::size_t above = 0;
         reached_.clear();
-        for (int column = span.left; column < span.right;) {
-            if (!blocks[column]) {
-                ++column;
-                continue;
-            }
+        for (int column = RunEnd(blocks, span.left, span.right, 0); column < span.right;
+             column = RunEnd(blocks, column, span.right, 0)) {
             const int start = column;
-            while (column < span.right && blocks[column]) ++column;
+            column = RunEnd(blocks, column, span.right, 1);
             const SDL_Rect run{start * kBlock, row * kBlock, (column - start) * kBlock, kBlock};
             while (above < reaching_.size() && parts[reaching_[above]].x < run.x) ++above;
             if (above < reaching_.size() && parts[reaching_[above]].x == run.x && parts[reaching_[above]].w == run.w) {

@@ -8,6 +8,8 @@
 #include <numbers>
 #include <utility>
 
+#include "engine/block_runs.h"
+
 void Coverage::Reset(int width, int height) {
     width_ = width;
     height_ = height;
@@ -107,20 +109,22 @@ Coverage::Bands Coverage::Uncovered(const SDL_Rect& rect) const {
     bool in_band = false;
     for (int row = top; row <= bottom; ++row) {
         const std::uint8_t* blocks = &covered_[static_cast<std::size_t>(row * columns_)];
-        int first = left;
-        while (first <= right && blocks[first]) ++first;
+        const int first = RunEnd(blocks, left, right + 1, 1);
         if (first > right) {
             in_band = false;
             continue;
         }
-        int last = right;
-        while (blocks[last]) --last;
-        const SDL_Rect span{first * kBlock, row * kBlock, (last - first + 1) * kBlock, kBlock};
+        // The block at `first` is not covered, so the run from the right stops there at the latest.
+        const int last = RunStart(blocks, first, right + 1, 1) - 1;
         SDL_Rect& band = bands.rects[static_cast<std::size_t>(std::max(bands.count - 1, 0))];
         if (in_band || bands.count == static_cast<int>(bands.rects.size())) {
-            SDL_UnionRect(&band, &span, &band);
+            // Rows come one below the other, so the band grows down to this one.
+            const int band_left = std::min(band.x, first * kBlock);
+            const int band_right = std::max(band.x + band.w, (last + 1) * kBlock);
+            band = {band_left, band.y, band_right - band_left, (row + 1) * kBlock - band.y};
         } else {
-            bands.rects[static_cast<std::size_t>(bands.count++)] = span;
+            bands.rects[static_cast<std::size_t>(bands.count++)] = {first * kBlock, row * kBlock,
+                                                                    (last - first + 1) * kBlock, kBlock};
         }
         in_band = true;
     }

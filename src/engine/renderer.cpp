@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <new>
 #include <numbers>
 #include <stdexcept>
 
@@ -370,6 +371,21 @@ bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int fl
     return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h);
 }
 
+/// A surface in ARGB8888 whose pixels are not cleared first, as SDL would clear them, for a copy that is then wholly
+/// written; `memory` is given what holds them.
+SdlSurface UnclearedSurface(int width, int height, std::shared_ptr<void>& memory) {
+    if (width <= 0 || height <= 0) {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    }
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::shared_ptr<std::uint32_t[]> held(new (std::nothrow) std::uint32_t[pixels]);
+    if (!held) return {};
+    SdlSurface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(held.get(), width, height, 32, 4 * width, SDL_PIXELFORMAT_ARGB8888));
+    if (surface) memory = std::move(held);
+    return surface;
+}
+
 /// Whether a copy of `size` scaled for one frame only is scaled in memory: SDL's smooth scaling refuses one with a
 /// longer side, and one that would take much more than the room for such copies SDL draws itself.
 bool ScaledInMemory(SDL_Point size) {
@@ -521,17 +537,16 @@ Renderer::Texture Renderer::Upload(Image image) const {
     for (Pixel& pixel : image.Memory()) std::swap(pixel.r, pixel.b);
     const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
     if (surface_) {
-        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        // Over the image's own pixels, which it keeps.
+        const auto held = std::make_shared<Image>(std::move(image));
+        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormatFrom(held->Memory().data(), width, height, 32, 4 * width,
+                                                             SDL_PIXELFORMAT_ARGB8888));
         if (!pixels) return {};
-        for (int row = 0; row < height; ++row) {
-            std::memcpy(static_cast<std::uint8_t*>(pixels->pixels) + row * pixels->pitch,
-                        &image.Memory()[static_cast<std::size_t>(row * width)], static_cast<std::size_t>(width) * 4);
-        }
-        return Surveyed({{}, std::move(pixels), size});
+        return Surveyed({held, {}, std::move(pixels), size});
     }
     SdlTexture handle = TextureFrom(image.Memory().data(), width, height, width * 4);
     if (!handle) return {};
-    return {std::move(handle), {}, size};
+    return {{}, std::move(handle), {}, size};
 }
 
 SdlTexture Renderer::TextureFrom(const void* pixels, int width, int height, int pitch) const {
@@ -549,7 +564,7 @@ SDL_Texture* Renderer::HandleOf(const Texture& texture, std::uint64_t key) {
     return copies_
         .Get(Mixed({key, 1}),
              [&] {
-                 return Texture{TextureFrom(pixels.pixels, pixels.w, pixels.h, pixels.pitch), {}, texture.size};
+                 return Texture{{}, TextureFrom(pixels.pixels, pixels.w, pixels.h, pixels.pitch), {}, texture.size};
              })
         .handle.get();
 }
@@ -876,11 +891,13 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
     if (texture.pixels && degrees == 0 && landing.flip == 0) {
         // As SDL scales what it neither blends nor tints.
-        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        std::shared_ptr<void> memory;
+        SdlSurface pixels = UnclearedSurface(extent.w, extent.h, memory);
         if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
         // What has ink follows from the picture's, with a pixel and more to spare, as for a copy scaled for one frame;
         // and rows each of one colour, scaled, are each of one colour.
-        Texture copy{{}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
+        Texture copy{
+            std::move(memory), {}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
         copy.inked = ScaledInk(texture.inked, from, {extent.w, extent.h});
         copy.rows_alike = texture.rows_alike;
         return copy;
@@ -893,7 +910,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
         TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
                  scaled.inked ? &*scaled.inked : nullptr);
-        return Surveyed({{}, std::move(pixels), size});
+        return Surveyed({{}, {}, std::move(pixels), size});
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};
@@ -930,8 +947,8 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
-    if (pixels) return Surveyed({{}, std::move(pixels), size, {}, opaque});
-    return {std::move(handle), {}, size, {}, opaque};
+    if (pixels) return Surveyed({{}, {}, std::move(pixels), size, {}, opaque});
+    return {{}, std::move(handle), {}, size, {}, opaque};
 }
 
 void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,
@@ -1033,10 +1050,16 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         }
         return {scaled.get(), whole, inked};
     }
-    SdlSurface scaled(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888));
+    std::shared_ptr<void> memory;
+    SdlSurface scaled = UnclearedSurface(size.x, size.y, memory);
     if (!scaled || !ScaleSmoothly(*texture.pixels, from, *scaled)) return {};
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
-    return {copies_.Get(scaled_key, [&] { return Texture{{}, std::move(scaled), shown}; }).pixels.get(), whole, inked};
+    return {copies_.Get(scaled_key,
+                        [&] {
+                            return Texture{std::move(memory), {}, std::move(scaled), shown};
+                        })
+                .pixels.get(),
+            whole, inked};
 }
 
 /// Whether all that the clip lets through of a copy one to one lies in the texture's opaque part. Blending such pixels

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +45,8 @@ public:
 private:
     /// A texture of the renderer, or pixels in memory that are copied onto its surface without it.
     struct Texture {
+        /// What holds the pixels where the surface does not, which must outlast it.
+        std::shared_ptr<void> memory;
         SdlTexture handle;
         SdlSurface pixels;
         Vec2 size{};

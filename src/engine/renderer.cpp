@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <numbers>
 #include <stdexcept>
@@ -137,6 +138,33 @@ SDL_Rect OpaqueInterior(const Image& image) {
         }
     }
     return {left, top, right - left, bottom - top};
+}
+
+/// Of each row of the image, its longest run of wholly opaque pixels; none where the part `inside` that is wholly
+/// opaque holds every opaque pixel of the row, as where the image is opaque all over.
+std::vector<std::array<int, 2>> OpaqueRuns(const Image& image, const SDL_Rect& inside) {
+    const int width = image.Width(), height = image.Height();
+    if (inside.x == 0 && inside.y == 0 && inside.w == width && inside.h == height) return {};
+    std::vector<std::array<int, 2>> rows(static_cast<std::size_t>(height));
+    bool beyond = false;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &image.Memory()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        std::array<int, 2>& longest = rows[static_cast<std::size_t>(y)];
+        for (int x = 0; x < width;) {
+            if (row[x].a != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x].a == 255) ++x;
+            if (x - start > longest[1] - longest[0]) longest = {start, x};
+        }
+        const bool within =
+            y >= inside.y && y < inside.y + inside.h && longest[0] >= inside.x && longest[1] <= inside.x + inside.w;
+        beyond = beyond || (longest[1] > longest[0] && !within);
+    }
+    if (!beyond) rows.clear();
+    return rows;
 }
 
 int RimWidth(int pixel_size) {
@@ -586,9 +614,10 @@ const Renderer::Texture& Renderer::TextureOf(const Source& source) {
         while (image.Width() > 1 && static_cast<float>(image.Width()) > wanted_width * 1.5f) image = image.Halved();
         image.BleedEdges();
         const SDL_Rect opaque = OpaqueInterior(image);
+        std::vector<std::array<int, 2>> rows = OpaqueRuns(image, opaque);
         Texture texture = Upload(std::move(image));
         texture.opaque = opaque;
-        opacity_[source.key] = {texture.size, opaque};
+        opacity_[source.key] = {texture.size, opaque, std::move(rows)};
         return texture;
     });
 }
@@ -662,7 +691,7 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
     const Source source = SourceOf(item.picture, item.box.Size() * Magnitude(item.transform.scale));
     const auto known = opacity_.find(source.key);
     if (known == opacity_.end() || SDL_RectEmpty(&known->second.opaque)) return;
-    const auto [size, opaque] = known->second;
+    const auto& [size, opaque, rows] = known->second;
 
     const float border = item.picture.Border();
     const Transform& transform = item.transform;
@@ -716,6 +745,29 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
                                 .bottom = bottom - 1 - centre_y,
                                 .degrees = transform.degrees},
                                clip);
+    }
+    if (slice == kWhole && flip == 0 && !rows.empty()) {
+        // Row by row of blocks, what every row of the picture that the blocks sample has opaque, which follows an
+        // outline that one box can't, as the hills' tops do.
+        constexpr int kBlock = Coverage::kBlock;
+        const auto source_rows = static_cast<int>(rows.size());
+        for (int y = static_cast<int>(std::ceil((static_cast<float>(to.y) + margin) / kBlock)) * kBlock;
+             static_cast<float>(y + kBlock) <= static_cast<float>(to.y + to.h) - margin; y += kBlock) {
+            const int first = std::max(0, static_cast<int>(std::floor((static_cast<float>(y - to.y) - margin) / down)));
+            const int end = std::min(
+                source_rows, static_cast<int>(std::ceil((static_cast<float>(y + kBlock - to.y) + margin) / down)));
+            int run_left = 0, run_right = std::numeric_limits<int>::max();
+            for (int row = first; row < end && run_left < run_right; ++row) {
+                run_left = std::max(run_left, rows[static_cast<std::size_t>(row)][0]);
+                run_right = std::min(run_right, rows[static_cast<std::size_t>(row)][1]);
+            }
+            if (first >= end || run_left >= run_right) continue;
+            const int x =
+                static_cast<int>(std::ceil(static_cast<float>(to.x) + static_cast<float>(run_left) * across + margin));
+            const int x_end = static_cast<int>(
+                std::floor(static_cast<float>(to.x) + static_cast<float>(run_right) * across - margin));
+            if (x_end > x) coverage_.Cover(Intersection({x, y, x_end - x, kBlock}, clip));
+        }
     }
     const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
     const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};

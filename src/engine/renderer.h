@@ -97,6 +97,9 @@ private:
     struct Opacity {
         Vec2 size;
         SDL_Rect opaque;
+        /// Of each row, the longest run of wholly opaque pixels, from the first up to past the last, where the
+        /// largest opaque part leaves out some of them.
+        std::vector<std::array<int, 2>> rows;
     };
 
     /// The texture, with what is told of its pixels in memory: what of them has any ink, and whether each row is of

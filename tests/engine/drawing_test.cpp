@@ -363,6 +363,37 @@ TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
     }
 }
 
+TEST_F(DrawingTest, WhatAnUprightPictureHidesUnderItsOutlineIsLeftOutOnlyWhereItIsOpaque) {
+    // Opaque under a wavy outline, as a hill's top is, and clear above it: no one box holds the opaque part.
+    Image hill(200, 100), blue(40, 40);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool under =
+                y > 30 + 20 * std::sin(static_cast<float>(x) / 17) + 8 * std::cos(static_cast<float>(x) / 5);
+            hill.Set(x, y, under ? kRedPixel : Pixel{0, 0, 0, 0});
+        }
+    }
+    for (int i = 0; i < 40 * 40; ++i) blue.Set(i % 40, i / 40, kBluePixel);
+    const Picture front(hill), back(blue);
+    for (const Rect box : {Rect{20, 300, 400, 200}, Rect{-30.5f, 410.25f, 700, 230}, Rect{55.7f, 120.3f, 230, 310}}) {
+        DrawList list;
+        for (float y = -10; y < kScreen.height; y += 20) {
+            for (float x = -10; x < kScreen.width; x += 20) list.emplace_back(back, Rect{x, y, 24, 24});
+        }
+        list.emplace_back(front, box);
+        // Each pixel shows the hill, the tiles behind it or a blend of both: none is left as the new canvas had it.
+        Canvas canvas;
+        canvas.Paint(list);
+        canvas.Forget();
+        const Image drawn = canvas.Draw(list);
+        int left_out = 0;
+        for (int y = 0; y < drawn.Height(); ++y) {
+            for (int x = 1; x + 1 < drawn.Width(); ++x) left_out += drawn.Get(x, y).r + drawn.Get(x, y).b < 200;
+        }
+        EXPECT_EQ(left_out, 0) << box.x << ", " << box.y;
+    }
+}
+
 TEST_F(DrawingTest, ALargeTurnedPictureIsLeftOutOnlyWhereWhatLiesInFrontCoversIt) {
     Image red(40, 40), blue(100, 100);
     for (int i = 0; i < 40 * 40; ++i) red.Set(i % 40, i / 40, kRedPixel);

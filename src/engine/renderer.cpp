@@ -140,33 +140,6 @@ SDL_Rect OpaqueInterior(const Image& image) {
     return {left, top, right - left, bottom - top};
 }
 
-/// Of each row of the image, its longest run of wholly opaque pixels; none where the part `inside` that is wholly
-/// opaque holds every opaque pixel of the row, as where the image is opaque all over.
-std::vector<std::array<int, 2>> OpaqueRuns(const Image& image, const SDL_Rect& inside) {
-    const int width = image.Width(), height = image.Height();
-    if (inside.x == 0 && inside.y == 0 && inside.w == width && inside.h == height) return {};
-    std::vector<std::array<int, 2>> rows(static_cast<std::size_t>(height));
-    bool beyond = false;
-    for (int y = 0; y < height; ++y) {
-        const Pixel* row = &image.Memory()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
-        std::array<int, 2>& longest = rows[static_cast<std::size_t>(y)];
-        for (int x = 0; x < width;) {
-            if (row[x].a != 255) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < width && row[x].a == 255) ++x;
-            if (x - start > longest[1] - longest[0]) longest = {start, x};
-        }
-        const bool within =
-            y >= inside.y && y < inside.y + inside.h && longest[0] >= inside.x && longest[1] <= inside.x + inside.w;
-        beyond = beyond || (longest[1] > longest[0] && !within);
-    }
-    if (!beyond) rows.clear();
-    return rows;
-}
-
 int RimWidth(int pixel_size) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(pixel_size) * kOutlineWidth)));
 }
@@ -423,6 +396,33 @@ bool ScaledInMemory(SDL_Point size) {
 
 }  // namespace
 
+std::vector<Renderer::OpaqueRun> Renderer::OpaqueRuns(const Image& image, const SDL_Rect& inside) {
+    constexpr int kSmallest = 256;
+    const int width = image.Width(), height = image.Height();
+    if (width < kSmallest || height < kSmallest || width > std::numeric_limits<std::uint16_t>::max()) return {};
+    if (inside.x == 0 && inside.y == 0 && inside.w == width && inside.h == height) return {};
+    std::vector<OpaqueRun> rows(static_cast<std::size_t>(height));
+    bool beyond = false;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &image.Memory()[static_cast<std::size_t>(y) * static_cast<std::size_t>(width)];
+        int first = 0, end = 0;
+        for (int x = 0; x < width;) {
+            if (row[x].a != 255) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x].a == 255) ++x;
+            if (x - start > end - first) first = start, end = x;
+        }
+        rows[static_cast<std::size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(end)};
+        const bool within = y >= inside.y && y < inside.y + inside.h && first >= inside.x && end <= inside.x + inside.w;
+        beyond = beyond || (end > first && !within);
+    }
+    if (!beyond) return {};
+    return rows;
+}
+
 Renderer::Texture Renderer::Surveyed(Texture texture) {
     if (!texture.pixels) return texture;
     texture.inked = InkedPart(*texture.pixels);
@@ -614,7 +614,7 @@ const Renderer::Texture& Renderer::TextureOf(const Source& source) {
         while (image.Width() > 1 && static_cast<float>(image.Width()) > wanted_width * 1.5f) image = image.Halved();
         image.BleedEdges();
         const SDL_Rect opaque = OpaqueInterior(image);
-        std::vector<std::array<int, 2>> rows = OpaqueRuns(image, opaque);
+        std::vector<OpaqueRun> rows = OpaqueRuns(image, opaque);
         Texture texture = Upload(std::move(image));
         texture.opaque = opaque;
         opacity_[source.key] = {texture.size, opaque, std::move(rows)};
@@ -758,8 +758,8 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
                 source_rows, static_cast<int>(std::ceil((static_cast<float>(y + kBlock - to.y) + margin) / down)));
             int run_left = 0, run_right = std::numeric_limits<int>::max();
             for (int row = first; row < end && run_left < run_right; ++row) {
-                run_left = std::max(run_left, rows[static_cast<std::size_t>(row)][0]);
-                run_right = std::min(run_right, rows[static_cast<std::size_t>(row)][1]);
+                run_left = std::max(run_left, int{rows[static_cast<std::size_t>(row)].first});
+                run_right = std::min(run_right, int{rows[static_cast<std::size_t>(row)].end});
             }
             if (first >= end || run_left >= run_right) continue;
             const int x =

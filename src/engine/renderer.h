@@ -94,17 +94,25 @@ private:
     };
 
     /// What is known of a picture's pixels without its texture, which the cache may have dropped.
+    /// Of a row of a picture, its longest run of wholly opaque pixels, from the first up to past the last.
+    struct OpaqueRun {
+        std::uint16_t first = 0, end = 0;
+    };
     struct Opacity {
         Vec2 size;
         SDL_Rect opaque;
-        /// Of each row, the longest run of wholly opaque pixels, from the first up to past the last, where the
-        /// largest opaque part leaves out some of them.
-        std::vector<std::array<int, 2>> rows;
+        /// By row, where the largest opaque part leaves out some of what is opaque and the picture is large enough
+        /// for that to tell.
+        std::vector<OpaqueRun> rows;
     };
 
     /// The texture, with what is told of its pixels in memory: what of them has any ink, and whether each row is of
     /// one colour.
     static Texture Surveyed(Texture texture);
+    /// Of each row of the image, its longest run of wholly opaque pixels; none where the part `inside` that is wholly
+    /// opaque holds every opaque pixel of each row, as where the image is opaque all over, or where the image is too
+    /// small for its outline to cover blocks that the part does not.
+    static std::vector<OpaqueRun> OpaqueRuns(const Image& image, const SDL_Rect& inside);
     Texture Upload(Image image) const;
     SdlTexture TextureFrom(const void* pixels, int width, int height, int pitch) const;
     /// The texture that SDL draws the picture from, made of its pixels in memory where it has none; `key` names them.

@@ -364,12 +364,13 @@ TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
 }
 
 TEST_F(DrawingTest, WhatAnUprightPictureHidesUnderItsOutlineIsLeftOutOnlyWhereItIsOpaque) {
-    // Opaque under a wavy outline, as a hill's top is, and clear above it: no one box holds the opaque part.
-    Image hill(200, 100), blue(40, 40);
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 200; ++x) {
+    // Opaque under a wavy outline, as a hill's top is, and clear above it: no one box holds the opaque part. A picture
+    // must be this large for its outline to count.
+    Image hill(400, 256), blue(40, 40);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 400; ++x) {
             const bool under =
-                y > 30 + 20 * std::sin(static_cast<float>(x) / 17) + 8 * std::cos(static_cast<float>(x) / 5);
+                y > 80 + 50 * std::sin(static_cast<float>(x) / 34) + 20 * std::cos(static_cast<float>(x) / 10);
             hill.Set(x, y, under ? kRedPixel : Pixel{0, 0, 0, 0});
         }
     }

@@ -45,6 +45,30 @@ protected:
         return pixel.r > 240 && pixel.b < 15 ? "red" : pixel.b > 240 && pixel.r < 15 ? "blue" : "neither";
     }
 
+    /// Small tiles of `back` all over the Screen, which what lies in front of them may leave out block by block, as a
+    /// whole row of them rarely is.
+    static DrawList Tiles(const Picture& back) {
+        DrawList list;
+        for (float y = -10; y < kScreen.height; y += 20) {
+            for (float x = -10; x < kScreen.width; x += 20) list.emplace_back(back, Rect{x, y, 24, 24});
+        }
+        return list;
+    }
+
+    /// Of the list drawn whole, once its pictures are known, how many pixels of the column, which a pixel of the
+    /// surround lies either side of, show neither red nor blue nor a blend of both, as where they were left out.
+    static int LeftOut(const DrawList& list) {
+        Canvas canvas;
+        canvas.Paint(list);
+        canvas.Forget();
+        const Image drawn = canvas.Draw(list);
+        int left_out = 0;
+        for (int y = 0; y < drawn.Height(); ++y) {
+            for (int x = 1; x + 1 < drawn.Width(); ++x) left_out += drawn.Get(x, y).r + drawn.Get(x, y).b < 200;
+        }
+        return left_out;
+    }
+
     Image shot_;
 };
 
@@ -343,23 +367,9 @@ TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
     for (int i = 0; i < 40 * 40; ++i) blue.Set(i % 40, i / 40, kBluePixel);
     const Picture front(red), back(blue);
     for (const float degrees : {30.f, -30.f, 75.f, 150.f}) {
-        // Small tiles behind it, which may be left out block by block, as a whole row of them rarely is.
-        DrawList list;
-        for (float y = -10; y < kScreen.height; y += 20) {
-            for (float x = -10; x < kScreen.width; x += 20) list.emplace_back(back, Rect{x, y, 24, 24});
-        }
+        DrawList list = Tiles(back);
         list.emplace_back(front, Rect{-200, -100, 400, 200}, Transform{.origin = kScreen.Centre(), .degrees = degrees});
-        // Once the pictures are known, each pixel of the column, which a pixel of the surround lies either side of at
-        // this size, shows the one, the other or a blend of both: none is left as it was before the frame.
-        Canvas canvas;
-        canvas.Paint(list);
-        canvas.Forget();
-        const Image drawn = canvas.Draw(list);
-        int left_out = 0;
-        for (int y = 0; y < drawn.Height(); ++y) {
-            for (int x = 1; x + 1 < drawn.Width(); ++x) left_out += drawn.Get(x, y).r + drawn.Get(x, y).b < 200;
-        }
-        EXPECT_EQ(left_out, 0) << degrees << " degrees";
+        EXPECT_EQ(LeftOut(list), 0) << degrees << " degrees";
     }
 }
 
@@ -377,21 +387,9 @@ TEST_F(DrawingTest, WhatAnUprightPictureHidesUnderItsOutlineIsLeftOutOnlyWhereIt
     for (int i = 0; i < 40 * 40; ++i) blue.Set(i % 40, i / 40, kBluePixel);
     const Picture front(hill), back(blue);
     for (const Rect box : {Rect{20, 300, 400, 200}, Rect{-30.5f, 410.25f, 700, 230}, Rect{55.7f, 120.3f, 230, 310}}) {
-        DrawList list;
-        for (float y = -10; y < kScreen.height; y += 20) {
-            for (float x = -10; x < kScreen.width; x += 20) list.emplace_back(back, Rect{x, y, 24, 24});
-        }
+        DrawList list = Tiles(back);
         list.emplace_back(front, box);
-        // Each pixel shows the hill, the tiles behind it or a blend of both: none is left as the new canvas had it.
-        Canvas canvas;
-        canvas.Paint(list);
-        canvas.Forget();
-        const Image drawn = canvas.Draw(list);
-        int left_out = 0;
-        for (int y = 0; y < drawn.Height(); ++y) {
-            for (int x = 1; x + 1 < drawn.Width(); ++x) left_out += drawn.Get(x, y).r + drawn.Get(x, y).b < 200;
-        }
-        EXPECT_EQ(left_out, 0) << box.x << ", " << box.y;
+        EXPECT_EQ(LeftOut(list), 0) << box.x << ", " << box.y;
     }
 }
 

@@ -685,6 +685,29 @@ void Renderer::FindVisibleParts(const DrawList& list) {
     }
 }
 
+void Renderer::CoverOpaqueRows(const std::vector<OpaqueRun>& rows, const SDL_Rect& to, Vec2 scale, float margin,
+                               const SDL_Rect& clip) {
+    constexpr int kBlock = Coverage::kBlock;
+    const auto source_rows = static_cast<int>(rows.size());
+    for (int y = static_cast<int>(std::ceil((static_cast<float>(to.y) + margin) / kBlock)) * kBlock;
+         static_cast<float>(y + kBlock) <= static_cast<float>(to.y + to.h) - margin; y += kBlock) {
+        const int first = std::max(0, static_cast<int>(std::floor((static_cast<float>(y - to.y) - margin) / scale.y)));
+        const int end = std::min(
+            source_rows, static_cast<int>(std::ceil((static_cast<float>(y + kBlock - to.y) + margin) / scale.y)));
+        int run_left = 0, run_right = std::numeric_limits<int>::max();
+        for (int row = first; row < end && run_left < run_right; ++row) {
+            run_left = std::max(run_left, int{rows[static_cast<std::size_t>(row)].first});
+            run_right = std::min(run_right, int{rows[static_cast<std::size_t>(row)].end});
+        }
+        if (first >= end || run_left >= run_right) continue;
+        const int x =
+            static_cast<int>(std::ceil(static_cast<float>(to.x) + static_cast<float>(run_left) * scale.x + margin));
+        const int x_end =
+            static_cast<int>(std::floor(static_cast<float>(to.x) + static_cast<float>(run_right) * scale.x - margin));
+        if (x_end > x) coverage_.Cover(Intersection({x, y, x_end - x, kBlock}, clip));
+    }
+}
+
 /// Covers what of the item is sure to be opaque on the Screen, allowing for smooth scaling's blur and for rounding.
 void Renderer::CoverOpaquePart(const DrawItem& item) {
     if (!item.picture || item.tint.a < 1) return;
@@ -746,29 +769,7 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
                                 .degrees = transform.degrees},
                                clip);
     }
-    if (slice == kWhole && flip == 0 && !rows.empty()) {
-        // Row by row of blocks, what every row of the picture that the blocks sample has opaque, which follows an
-        // outline that one box can't, as the hills' tops do.
-        constexpr int kBlock = Coverage::kBlock;
-        const auto source_rows = static_cast<int>(rows.size());
-        for (int y = static_cast<int>(std::ceil((static_cast<float>(to.y) + margin) / kBlock)) * kBlock;
-             static_cast<float>(y + kBlock) <= static_cast<float>(to.y + to.h) - margin; y += kBlock) {
-            const int first = std::max(0, static_cast<int>(std::floor((static_cast<float>(y - to.y) - margin) / down)));
-            const int end = std::min(
-                source_rows, static_cast<int>(std::ceil((static_cast<float>(y + kBlock - to.y) + margin) / down)));
-            int run_left = 0, run_right = std::numeric_limits<int>::max();
-            for (int row = first; row < end && run_left < run_right; ++row) {
-                run_left = std::max(run_left, int{rows[static_cast<std::size_t>(row)].first});
-                run_right = std::min(run_right, int{rows[static_cast<std::size_t>(row)].end});
-            }
-            if (first >= end || run_left >= run_right) continue;
-            const int x =
-                static_cast<int>(std::ceil(static_cast<float>(to.x) + static_cast<float>(run_left) * across + margin));
-            const int x_end = static_cast<int>(
-                std::floor(static_cast<float>(to.x) + static_cast<float>(run_right) * across - margin));
-            if (x_end > x) coverage_.Cover(Intersection({x, y, x_end - x, kBlock}, clip));
-        }
-    }
+    if (slice == kWhole && flip == 0 && !rows.empty()) CoverOpaqueRows(rows, to, {across, down}, margin, clip);
     const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
     const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};
     if (SDL_RectEmpty(&inside)) return;

@@ -129,6 +129,11 @@ private:
     /// Front to back: the part of each item that nothing opaque in front of it hides.
     void FindVisibleParts(const DrawList& list);
     void CoverOpaquePart(const DrawItem& item);
+    /// Row by row of blocks, what every row of an upright picture's pixels that the blocks sample has opaque, which
+    /// follows an outline that one box can't, as the hill's top does: of the picture landing at `to`, scaled by
+    /// `scale` and sampled up to `margin` pixels of the Screen away.
+    void CoverOpaqueRows(const std::vector<OpaqueRun>& rows, const SDL_Rect& to, Vec2 scale, float margin,
+                         const SDL_Rect& clip);
 
     /// `slice` is the number of the part of a picture with a border.
     void CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint);

@@ -686,14 +686,17 @@ void Renderer::FindVisibleParts(const DrawList& list) {
 }
 
 void Renderer::CoverOpaqueRows(const std::vector<OpaqueRun>& rows, const SDL_Rect& to, Vec2 scale, float margin,
-                               const SDL_Rect& clip) {
+                               float degrees, const SDL_Rect& clip) {
     constexpr int kBlock = Coverage::kBlock;
+    // A band turned covers fewer rows of blocks than it is high, so turned bands are higher and overlap.
+    const int height = degrees == 0 ? kBlock : 3 * kBlock;
+    const int top = degrees == 0 ? static_cast<int>(std::ceil((static_cast<float>(to.y) + margin) / kBlock)) * kBlock
+                                 : static_cast<int>(std::ceil(static_cast<float>(to.y) + margin));
     const auto source_rows = static_cast<int>(rows.size());
-    for (int y = static_cast<int>(std::ceil((static_cast<float>(to.y) + margin) / kBlock)) * kBlock;
-         static_cast<float>(y + kBlock) <= static_cast<float>(to.y + to.h) - margin; y += kBlock) {
+    for (int y = top; static_cast<float>(y + height) <= static_cast<float>(to.y + to.h) - margin; y += kBlock) {
         const int first = std::max(0, static_cast<int>(std::floor((static_cast<float>(y - to.y) - margin) / scale.y)));
         const int end = std::min(
-            source_rows, static_cast<int>(std::ceil((static_cast<float>(y + kBlock - to.y) + margin) / scale.y)));
+            source_rows, static_cast<int>(std::ceil((static_cast<float>(y + height - to.y) + margin) / scale.y)));
         int run_left = 0, run_right = std::numeric_limits<int>::max();
         for (int row = first; row < end && run_left < run_right; ++row) {
             run_left = std::max(run_left, int{rows[static_cast<std::size_t>(row)].first});
@@ -704,8 +707,28 @@ void Renderer::CoverOpaqueRows(const std::vector<OpaqueRun>& rows, const SDL_Rec
             static_cast<int>(std::ceil(static_cast<float>(to.x) + static_cast<float>(run_left) * scale.x + margin));
         const int x_end =
             static_cast<int>(std::floor(static_cast<float>(to.x) + static_cast<float>(run_right) * scale.x - margin));
-        if (x_end > x) coverage_.Cover(Intersection({x, y, x_end - x, kBlock}, clip));
+        if (x_end <= x) continue;
+        degrees == 0 ? coverage_.Cover(Intersection({x, y, x_end - x, kBlock}, clip))
+                     : CoverTurned(to,
+                                   {static_cast<float>(x), static_cast<float>(y), static_cast<float>(x_end - x),
+                                    static_cast<float>(height)},
+                                   degrees, clip);
     }
+}
+
+void Renderer::CoverTurned(const SDL_Rect& to, const Rect& upright, float degrees, const SDL_Rect& clip) {
+    // Turned about the centre of where the picture lands, a pixel short all round, as a turned picture lands a pixel
+    // apart at most.
+    if (upright.width <= 2 || upright.height <= 2) return;
+    const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
+    coverage_.Cover({.centre_x = centre_x,
+                     .centre_y = centre_y,
+                     .left = upright.x + 1 - centre_x,
+                     .right = upright.Right() - 1 - centre_x,
+                     .top = upright.y + 1 - centre_y,
+                     .bottom = upright.Bottom() - 1 - centre_y,
+                     .degrees = degrees},
+                    clip);
 }
 
 /// Covers what of the item is sure to be opaque on the Screen, allowing for smooth scaling's blur and for rounding.
@@ -755,21 +778,11 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
         !ScaledAsSdlScales(from, {static_cast<int>(size.x), static_cast<int>(size.y)}, to, clip)) {
         return;
     }
-    if (transform.degrees != 0) {
-        // Turned about the centre of where it lands, a pixel short all round, as a turned picture lands a pixel
-        // apart at most.
-        const double centre_x = to.x + to.w / 2.0, centre_y = to.y + to.h / 2.0;
-        if (right - left <= 2 || bottom - top <= 2) return;
-        return coverage_.Cover({.centre_x = centre_x,
-                                .centre_y = centre_y,
-                                .left = left + 1 - centre_x,
-                                .right = right - 1 - centre_x,
-                                .top = top + 1 - centre_y,
-                                .bottom = bottom - 1 - centre_y,
-                                .degrees = transform.degrees},
-                               clip);
+    if (slice == kWhole && flip == 0 && !rows.empty()) {
+        CoverOpaqueRows(rows, to, {across, down}, margin, transform.degrees, clip);
     }
-    if (slice == kWhole && flip == 0 && !rows.empty()) CoverOpaqueRows(rows, to, {across, down}, margin, clip);
+    if (transform.degrees != 0)
+        return CoverTurned(to, Rect{left, top, right - left, bottom - top}, transform.degrees, clip);
     const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
     const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};
     if (SDL_RectEmpty(&inside)) return;

@@ -129,11 +129,13 @@ private:
     /// Front to back: the part of each item that nothing opaque in front of it hides.
     void FindVisibleParts(const DrawList& list);
     void CoverOpaquePart(const DrawItem& item);
-    /// Row by row of blocks, what every row of an upright picture's pixels that the blocks sample has opaque, which
-    /// follows an outline that one box can't, as the hill's top does: of the picture landing at `to`, scaled by
-    /// `scale` and sampled up to `margin` pixels of the Screen away.
+    /// Row by row of blocks, what every row of a picture's pixels that the blocks sample has opaque, which follows an
+    /// outline that one box can't, as the hill's top or a cloud's does: of the picture landing upright at `to`, scaled
+    /// by `scale`, sampled up to `margin` pixels of the Screen away and turned by `degrees` about its centre.
     void CoverOpaqueRows(const std::vector<OpaqueRun>& rows, const SDL_Rect& to, Vec2 scale, float margin,
-                         const SDL_Rect& clip);
+                         float degrees, const SDL_Rect& clip);
+    /// Covers what lies `upright` of the picture landing at `to` once it is turned by `degrees` about its centre.
+    void CoverTurned(const SDL_Rect& to, const Rect& upright, float degrees, const SDL_Rect& clip);
 
     /// `slice` is the number of the part of a picture with a border.
     void CopyPicture(const Source& source, std::size_t slice, Rect box, const Transform& transform, Color tint);

@@ -373,7 +373,7 @@ TEST_F(DrawingTest, WhatATurnedOpaquePictureHidesIsLeftOutOnlyWhereItLands) {
     }
 }
 
-TEST_F(DrawingTest, WhatAnUprightPictureHidesUnderItsOutlineIsLeftOutOnlyWhereItIsOpaque) {
+TEST_F(DrawingTest, WhatAPictureHidesUnderItsOutlineIsLeftOutOnlyWhereItIsOpaqueUprightOrTurned) {
     // Opaque under a wavy outline, as a hill's top is, and clear above it: no one box holds the opaque part. A picture
     // must be this large for its outline to count.
     Image hill(400, 256), blue(40, 40);
@@ -390,6 +390,12 @@ TEST_F(DrawingTest, WhatAnUprightPictureHidesUnderItsOutlineIsLeftOutOnlyWhereIt
         DrawList list = Tiles(back);
         list.emplace_back(front, box);
         EXPECT_EQ(LeftOut(list), 0) << box.x << ", " << box.y;
+    }
+    for (const float degrees : {4.f, -12.5f, 40.f, 172.f}) {
+        DrawList list = Tiles(back);
+        list.emplace_back(front, Rect{-200, -128, 400, 256},
+                          Transform{.origin = kScreen.Centre() + Vec2{0.3f, -0.6f}, .degrees = degrees});
+        EXPECT_EQ(LeftOut(list), 0) << degrees << " degrees";
     }
 }
 

@@ -815,17 +815,17 @@ __attribute__((target("avx2"), always_inline)) inline __m256i WeighedAcross(cons
     return _mm256_srli_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(pairs, beside), weights), 14);
 }
 
-/// WeighAcross four pixels at a time, one in each half of a register and two registers at once, as far as it goes;
-/// returns how far.
-__attribute__((target("avx2"))) int WeighAcrossFours(const std::int16_t* columns, const Samples& samples, int pixels,
-                                                     std::uint32_t* row) {
+/// WeighAcross four pixels at a time, one in each half of a register and two registers at once, from `first` as far
+/// as it goes towards `end`; returns how far.
+__attribute__((target("avx2"))) int WeighAcrossFours(const std::int16_t* columns, const Samples& samples, int first,
+                                                     int end, std::uint32_t* row) {
     // In each half, the two columns' channels, each beside the other's.
     const __m256i beside = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15, 0, 1, 8, 9, 2, 3, 10,
                                             11, 4, 5, 12, 13, 6, 7, 14, 15);
     const __m256i each_half = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
     const __m256i in_order = _mm256_setr_epi32(0, 4, 1, 5, 0, 0, 0, 0);
-    int done = 0;
-    for (; done + 4 <= pixels; done += 4) {
+    int done = first;
+    for (; done + 4 <= end; done += 4) {
         const auto at = static_cast<std::size_t>(done);
         // The first half holds the first and third pixels, the second the second and fourth.
         const __m256i packed = _mm256_packs_epi32(WeighedAcross(columns, samples, at, beside, each_half),
@@ -866,9 +866,9 @@ void WeighDown(const std::uint8_t* upper, const std::uint8_t* lower, int pixels,
     }
 }
 
-/// Weighs each pair of neighbouring columns across, as `samples` says, and cuts the sums to 8 bits: a row of the
-/// scaled picture. Four pixels at a time, and what is left one at a time.
-void WeighAcross(const std::int16_t* columns, const Samples& samples, int pixels, std::uint32_t* row) {
+/// Weighs each pair of neighbouring columns across, as `samples` says, and cuts the sums to 8 bits: the pixels from
+/// `first` up to `end` of a row of the scaled picture. Four pixels at a time, and what is left one at a time.
+void WeighAcross(const std::int16_t* columns, const Samples& samples, int first, int end, std::uint32_t* row) {
     const auto one = [&](int pixel) {
         const auto at = static_cast<std::size_t>(pixel);
         // The two columns' channels, each beside the other's, weighed and summed in one step.
@@ -877,16 +877,16 @@ void WeighAcross(const std::int16_t* columns, const Samples& samples, int pixels
             _mm_madd_epi16(_mm_unpacklo_epi16(pair, _mm_srli_si128(pair, 8)), _mm_set1_epi32(samples.weights[at]));
         return _mm_srli_epi32(sums, 14);
     };
-    int done = 0;
+    int done = first;
 #if defined(__x86_64__)
-    if (kEightAtATime) done = WeighAcrossFours(columns, samples, pixels, row);
+    if (kEightAtATime) done = WeighAcrossFours(columns, samples, first, end, row);
 #endif
-    for (; done + 4 <= pixels; done += 4) {
-        const __m128i first = _mm_packs_epi32(one(done), one(done + 1));
-        const __m128i second = _mm_packs_epi32(one(done + 2), one(done + 3));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + done), _mm_packus_epi16(first, second));
+    for (; done + 4 <= end; done += 4) {
+        const __m128i lower = _mm_packs_epi32(one(done), one(done + 1));
+        const __m128i upper = _mm_packs_epi32(one(done + 2), one(done + 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + done), _mm_packus_epi16(lower, upper));
     }
-    for (; done < pixels; ++done) {
+    for (; done < end; ++done) {
         const __m128i channels = _mm_packs_epi32(one(done), _mm_setzero_si128());
         row[done] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(channels, channels)));
     }
@@ -964,7 +964,8 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
                      });
 }
 
-bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target) {
+bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
+                   const std::optional<SDL_Rect>& only) {
     // Past these, the sums would overflow, so SDL is left to it, as it is what this does not take.
     constexpr int kLongest = (1 << 15) - 1;
     const SDL_Rect inside{0, 0, source.w, source.h};
@@ -984,7 +985,13 @@ bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& targe
     weighed.resize(4 * static_cast<std::size_t>(from.w));
 #endif
     const bool alone = from.w == 1;
-    for (int y = 0; y < target.h; ++y) {
+    const SDL_Rect whole{0, 0, target.w, target.h};
+    SDL_Rect wanted = whole;
+    if (only && !SDL_IntersectRect(&*only, &whole, &wanted)) return true;
+    // The columns of the source that the wanted pixels take, each with the next.
+    const int left = columns.first[static_cast<std::size_t>(wanted.x)];
+    const int right = std::min(from.w, columns.first[static_cast<std::size_t>(wanted.x + wanted.w - 1)] + 2);
+    for (int y = wanted.y; y < wanted.y + wanted.h; ++y) {
         const auto row = static_cast<std::size_t>(y);
         const int down = rows.share[row];
         const std::uint8_t* upper = corner + rows.first[row] * source.pitch;
@@ -993,12 +1000,12 @@ bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& targe
         auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch);
 #if defined(__SSE2__)
         if (!alone) {
-            WeighDown(upper, lower, from.w, down, weighed.data());
-            WeighAcross(weighed.data(), columns, target.w, pixels);
+            WeighDown(upper + 4 * left, lower + 4 * left, right - left, down, weighed.data() + 4 * left);
+            WeighAcross(weighed.data(), columns, wanted.x, wanted.x + wanted.w, pixels);
             continue;
         }
 #endif
-        for (int x = 0; x < target.w; ++x) {
+        for (int x = wanted.x; x < wanted.x + wanted.w; ++x) {
             const auto column = static_cast<std::size_t>(x);
             const int offset = 4 * columns.first[column];
             pixels[x] = Smoothed(upper + offset, lower + offset, columns.share[column], down, alone);

@@ -54,5 +54,7 @@ void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, dou
 
 /// Scales the part `from` of `source` smoothly into the whole of `target`, both in ARGB8888, with the sums of SDL's
 /// own smooth scaling to the last bit where SDL scales with SSE2, as on every x86-64 processor, but in some half of its
-/// time. Returns false where SDL would refuse.
-bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target);
+/// time. Returns false where SDL would refuse. Where `only` is given, the pixels of the target outside it may be left
+/// as they are, as where nothing will be read of them.
+bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,
+                   const std::optional<SDL_Rect>& only = std::nullopt);

@@ -255,6 +255,17 @@ std::optional<SDL_Rect> ScaledInk(const std::optional<SDL_Rect>& inked, const SD
     return SDL_Rect{left, top, right - left, bottom - top};
 }
 
+/// What of a copy scaled to `size`, with what has ink `inked`, is ever read: what has ink, and the pixel round it that
+/// turning it samples beside what has ink.
+std::optional<SDL_Rect> ReadOfScaled(const std::optional<SDL_Rect>& inked, SDL_Point size) {
+    if (!inked) return std::nullopt;
+    if (SDL_RectEmpty(&*inked)) return SDL_Rect{};
+    const SDL_Rect grown{inked->x - 1, inked->y - 1, inked->w + 2, inked->h + 2}, whole{0, 0, size.x, size.y};
+    SDL_Rect read{};
+    SDL_IntersectRect(&grown, &whole, &read);
+    return read;
+}
+
 /// The part of a copy of `extent` that is sure to be opaque when the part `from` of a texture, with the opaque part
 /// `opaque`, is scaled to it smoothly.
 SDL_Rect ScaledOpaquePart(const SDL_Rect& opaque, const SDL_Rect& from, const SDL_Rect& extent) {
@@ -957,14 +968,17 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
     if (texture.pixels && degrees == 0 && landing.flip == 0) {
         // As SDL scales what it neither blends nor tints.
-        std::shared_ptr<void> memory;
-        SdlSurface pixels = UnclearedSurface(extent.w, extent.h, memory);
-        if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels)) return {};
         // What has ink follows from the picture's, with a pixel and more to spare, as for a copy scaled for one frame;
         // and rows each of one colour, scaled, are each of one colour.
+        const std::optional<SDL_Rect> inked = ScaledInk(texture.inked, from, {extent.w, extent.h});
+        std::shared_ptr<void> memory;
+        SdlSurface pixels = UnclearedSurface(extent.w, extent.h, memory);
+        if (!pixels || !ScaleSmoothly(*texture.pixels, from, *pixels, ReadOfScaled(inked, {extent.w, extent.h}))) {
+            return {};
+        }
         Texture copy{
             std::move(memory), {}, std::move(pixels), size, {}, ScaledOpaquePart(texture.opaque, from, extent)};
-        copy.inked = ScaledInk(texture.inked, from, {extent.w, extent.h});
+        copy.inked = inked;
         copy.rows_alike = texture.rows_alike;
         return copy;
     }
@@ -1047,10 +1061,11 @@ void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, cons
         const SDL_Point size{scaled->to.w, scaled->to.h};
         if (const Pixels pixels = InMemory(key, texture, scaled->from, size, false, true); pixels.surface) {
             const SDL_Rect opaque = ScaledOpaquePart(texture.opaque, scaled->from, {0, 0, size.x, size.y});
-            return InEachPart([&] {
-                BlitPixels(*pixels.surface, pixels.part, {scaled->to.x, scaled->to.y}, tint, texture.IsOpaque(),
-                           opaque);
-            });
+            // Only what has ink, which is all that is scaled.
+            const SDL_Rect part = pixels.inked ? Intersection(pixels.part, *pixels.inked) : pixels.part;
+            if (SDL_RectEmpty(&part)) return;
+            const SDL_Point corner{scaled->to.x + part.x - pixels.part.x, scaled->to.y + part.y - pixels.part.y};
+            return InEachPart([&] { BlitPixels(*pixels.surface, part, corner, tint, texture.IsOpaque(), opaque); });
         }
     }
 
@@ -1110,15 +1125,15 @@ Renderer::Pixels Renderer::InMemory(std::uint64_t key, const Texture& texture, S
         scaled_once_used_ += pixels;
         if (!scaled) return {};
         if (for_strokes) {
-            strokes_.Stretch(*texture.pixels, from, *scaled);
-        } else if (!ScaleSmoothly(*texture.pixels, from, *scaled)) {
+            strokes_.Stretch(*texture.pixels, from, *scaled, ReadOfScaled(inked, size));
+        } else if (!ScaleSmoothly(*texture.pixels, from, *scaled, ReadOfScaled(inked, size))) {
             return {};
         }
         return {scaled.get(), whole, inked};
     }
     std::shared_ptr<void> memory;
     SdlSurface scaled = UnclearedSurface(size.x, size.y, memory);
-    if (!scaled || !ScaleSmoothly(*texture.pixels, from, *scaled)) return {};
+    if (!scaled || !ScaleSmoothly(*texture.pixels, from, *scaled, ReadOfScaled(inked, size))) return {};
     const Vec2 shown{static_cast<float>(size.x), static_cast<float>(size.y)};
     return {copies_.Get(scaled_key,
                         [&] {

@@ -57,8 +57,9 @@ void Strokes::Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to
          .opaque_within = opaque_within});
 }
 
-void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into) {
-    scalings_.push_back({&source, from, &into, 0, {0, 0}});
+void Strokes::Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into,
+                      const std::optional<SDL_Rect>& only) {
+    scalings_.push_back({&source, from, &into, only, 0, {0, 0}});
 }
 
 void Strokes::Then(std::function<void()> draw) {
@@ -107,7 +108,7 @@ void Strokes::Scale() {
         for (const Scaling& scaling : scalings_) {
             if (scaling.side != side) continue;
             // What could not be scaled shows nothing.
-            if (!ScaleSmoothly(*scaling.source, scaling.from, *scaling.into)) {
+            if (!ScaleSmoothly(*scaling.source, scaling.from, *scaling.into, scaling.only)) {
                 SDL_FillRect(scaling.into, nullptr, 0);
             }
         }

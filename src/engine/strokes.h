@@ -26,8 +26,10 @@ public:
     void Turn(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
               const SDL_Rect& clip, SDL_Color tint, const std::optional<SDL_Rect>& inked = std::nullopt,
               const std::optional<CoveredBlocks>& covered = std::nullopt, bool opaque_within = true);
-    /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn.
-    void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into);
+    /// Scales the part `from` of `source` smoothly into the whole of `into`, as SDL does, before anything is drawn;
+    /// where `only` is given, into that part of it, as ScaleSmoothly does.
+    void Stretch(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& into,
+                 const std::optional<SDL_Rect>& only = std::nullopt);
     /// Drawing that only `draw` can do, on the whole surface at once, in its place among the rest.
     void Then(std::function<void()> draw);
 
@@ -62,6 +64,7 @@ private:
         SDL_Surface* source;
         SDL_Rect from;
         SDL_Surface* into;
+        std::optional<SDL_Rect> only;
         /// 1 where the other thread scales it.
         int side;
         /// How many of its pixels are drawn by each thread.

@@ -701,6 +701,18 @@ TEST(ScaleSmoothly, SumsAsSdlDoesToTheLastBit) {
         ASSERT_EQ(SDL_SoftStretchLinear(source.get(), &from, theirs.get(), nullptr), 0);
         ASSERT_EQ(std::memcmp(ours->pixels, theirs->pixels, static_cast<std::size_t>(wide * high * 4)), 0)
             << from.w << " x " << from.h << " to " << wide << " x " << high;
+        // Only a part, which may reach past the copy: the same pixels there, and the rest left as they were.
+        const SDL_Rect only{below(wide + 4) - 3, below(high + 4) - 3, below(wide), below(high)};
+        const SdlSurface part = scaled();
+        constexpr Uint32 kUntouched = 0x12345678;
+        SDL_FillRect(part.get(), nullptr, kUntouched);
+        ASSERT_TRUE(ScaleSmoothly(*source, from, *part, only));
+        for (int i = 0; i < wide * high; ++i) {
+            const SDL_Point at{i % wide, i / wide};
+            const Uint32 expected = SDL_PointInRect(&at, &only) ? static_cast<Uint32*>(theirs->pixels)[i] : kUntouched;
+            ASSERT_EQ(static_cast<Uint32*>(part->pixels)[i], expected)
+                << at.x << ", " << at.y << " of " << wide << " x " << high << " with " << only.w << " x " << only.h;
+        }
     }
     // Shrunk so far that the place past the last pixel's lies beyond 31 bits.
     for (const SDL_Point size : {SDL_Point{30000, 1}, SDL_Point{1, 30000}}) {

@@ -5,6 +5,47 @@
 
 #include "engine/block_runs.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace {
+
+/// What each block sums: what was drawn before it, and then what is drawn now, mixed in by a multiplication that no
+/// two different orders undo.
+constexpr std::uint64_t kMixer = 0x100000001B3;
+
+std::uint64_t Mixed(std::uint64_t sum, std::uint64_t drawn) {
+    return (sum ^ drawn) * kMixer;
+}
+
+#if defined(__x86_64__)
+const bool kFourAtATime = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+/// Mixed along the sums from `first` up to `end`, four at a time, as far as it goes; returns how far. AVX2 multiplies
+/// only 32 bits by 32, so x × kMixer, which is x × 2^40 + x × 0x1B3, is summed from x's two halves, each times 0x1B3,
+/// the upper one 32 bits up.
+__attribute__((target("avx2"))) int MixedFours(std::uint64_t* sums, int first, int end, std::uint64_t drawn) {
+    static_assert(kMixer == (std::uint64_t{1} << 40) + 0x1B3);
+    const __m256i with = _mm256_set1_epi64x(static_cast<long long>(drawn));
+    const __m256i low_mixer = _mm256_set1_epi64x(0x1B3);
+    int done = first;
+    for (; done + 4 <= end; done += 4) {
+        auto* place = reinterpret_cast<__m256i*>(sums + done);
+        const __m256i mixed = _mm256_xor_si256(_mm256_loadu_si256(place), with);
+        const __m256i lower = _mm256_mul_epu32(mixed, low_mixer);
+        const __m256i upper = _mm256_slli_epi64(_mm256_mul_epu32(_mm256_srli_epi64(mixed, 32), low_mixer), 32);
+        _mm256_storeu_si256(place, _mm256_add_epi64(_mm256_add_epi64(lower, upper), _mm256_slli_epi64(mixed, 40)));
+    }
+    return done;
+}
+#endif
+
+}  // namespace
+
 void Changes::Begin(int width, int height) {
     if (width != width_ || height != height_) forgotten_ = true;
     width_ = width;
@@ -28,9 +69,11 @@ void Changes::Add(const SDL_Rect& rect, std::uint64_t drawn) {
     for (int row = span.top; row < span.bottom; ++row) {
         std::uint64_t* sum = &sums_[static_cast<std::size_t>(row * columns_)];
         // In order: what is drawn first is mixed in deepest.
-        for (int column = span.left; column < span.right; ++column) {
-            sum[column] = (sum[column] ^ drawn) * 0x100000001B3;
-        }
+        int column = span.left;
+#if defined(__x86_64__)
+        if (kFourAtATime) column = MixedFours(sum, column, span.right, drawn);
+#endif
+        for (; column < span.right; ++column) sum[column] = Mixed(sum[column], drawn);
     }
 }
 

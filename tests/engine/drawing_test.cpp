@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <random>
@@ -10,6 +11,7 @@
 #include "engine/blend.h"
 #include "engine/bounded_cache.h"
 #include "engine/canvas.h"
+#include "engine/changes.h"
 #include "engine/coverage.h"
 #include "engine/gui.h"
 #include "engine/log.h"
@@ -428,6 +430,49 @@ TEST_F(DrawingTest, ALargeTurnedPictureIsLeftOutOnlyWhereWhatLiesInFrontCoversIt
         }
     }
     EXPECT_EQ(differing, 0);
+}
+
+TEST(Changes, ABlockHasChangedWhereWhatIsDrawnOverItOrItsOrderHas) {
+    // Rows of blocks of many lengths and places, so that each block is summed both four at a time and one at a time.
+    constexpr int kWidth = 8 * 61, kHeight = 8 * 3;
+    using Drawing = std::function<void(Changes&)>;
+    const auto blocks_changed = [](const Drawing& before, const Drawing& now) {
+        Changes changes;
+        for (const Drawing* draw : {&before, &now}) {
+            changes.Begin(kWidth, kHeight);
+            (*draw)(changes);
+            changes.Compare();
+        }
+        std::vector<SDL_Rect> parts;
+        changes.Within({0, 0, kWidth, kHeight}, parts);
+        int changed = 0;
+        for (const SDL_Rect& part : parts) changed += part.w / 8 * (part.h / 8);
+        return changed;
+    };
+    constexpr std::uint64_t kOne = 0x9E3779B97F4A7C15, kOther = 0xC2B2AE3D27D4EB4F;
+    for (const int split : {1, 2, 3, 5, 6, 9, 30, 57}) {
+        const auto whole = [](Changes& changes) {
+            changes.Add({0, 0, kWidth, kHeight}, kOne);
+            changes.Add({0, 0, kWidth, kHeight}, kOther);
+        };
+        // The same, each row in two parts.
+        const auto in_parts = [split](Changes& changes) {
+            for (const std::uint64_t drawn : {kOne, kOther}) {
+                changes.Add({0, 0, 8 * split, kHeight}, drawn);
+                changes.Add({8 * split, 0, kWidth - 8 * split, kHeight}, drawn);
+            }
+        };
+        // The other way round, from the split on.
+        const auto swapped = [split](Changes& changes) {
+            changes.Add({0, 0, 8 * split, kHeight}, kOne);
+            changes.Add({0, 0, 8 * split, kHeight}, kOther);
+            changes.Add({8 * split, 0, kWidth - 8 * split, kHeight}, kOther);
+            changes.Add({8 * split, 0, kWidth - 8 * split, kHeight}, kOne);
+        };
+        EXPECT_EQ(blocks_changed(whole, in_parts), 0) << split;
+        EXPECT_EQ(blocks_changed(in_parts, whole), 0) << split;
+        EXPECT_EQ(blocks_changed(whole, swapped), (61 - split) * 3) << split;
+    }
 }
 
 TEST(Coverage, ATurnedBoxCoversTheBlocksWhollyInsideItAndInsideTheClip) {

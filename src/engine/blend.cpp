@@ -589,11 +589,10 @@ void Uncovered(const CoveredBlocks& covered, int x, int width, int y, std::vecto
 }
 
 /// Walks the rows of the target that the part `from` of `source`, scaled to `to` and turned about its centre, covers
-/// inside `clip`, and calls `sample(texels, walk, sampled, inside, row, y)` for each: the run `sampled` of the pixels
-/// from `row` on, in row `y` of the target, is sampled, from its first pixel's place `walk`, and in the run `inside`
-/// all four source pixels about each place lie inside. Where `inked` is given, places whose four source pixels all lie
-/// outside it are not sampled; where `covered` is, the pixels in its covered blocks, for which `sample` is called once
-/// for each run between them.
+/// inside `clip`, and calls `sample(texels, walk, first, inside, end, row)` for each: from `first` up to `end` pixels
+/// of the row are sampled, and from `inside.first` to `inside.end` all four source pixels about each place lie inside.
+/// Where `inked` is given, places whose four source pixels all lie outside it are not sampled; where `covered` is,
+/// the pixels in its covered blocks, for which `sample` is called once for each run between them.
 void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
                       SDL_Surface& target, const SDL_Rect& clip, const SDL_Rect* inked, const CoveredBlocks* covered,
                       const auto& sample) {
@@ -678,7 +677,7 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
             if (part.first == part.end) continue;
             Run inside = Both(row.inside, part);
             if (inside.first == inside.end) inside = {part.end, part.end};
-            sample(texels, row.start, part, inside, pixels_of(y), y);
+            sample(texels, row.start, part, inside, pixels_of(y));
         }
     };
     Row row = plan(area.y);
@@ -692,7 +691,7 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
             AskFor(pixels_of(y + 1), next.sampled);
         }
         if (row.sampled.first != row.sampled.end) {
-            covered ? sample_open(row, y) : sample(texels, row.start, row.sampled, row.inside, pixels_of(y), y);
+            covered ? sample_open(row, y) : sample(texels, row.start, row.sampled, row.inside, pixels_of(y));
         }
         row = next;
     }
@@ -950,36 +949,19 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
                          : white ? SamplerInside<Use::kBlendWhite, true>()
                                  : SamplerInside<Use::kBlendTinted, true>();
     ForEachTurnedRow(source, from, to, degrees, flip, target, clip, inked, covered,
-                     [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row, int) {
+                     [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, tint, quickly, SampleEach<Use::kBlendTinted>);
                      });
 }
 
-SDL_Rect TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                  SDL_Surface& target, const SDL_Rect* inked) {
-    auto* bytes = static_cast<std::uint8_t*>(target.pixels);
-    const auto clear = [&](int y, int first, int end) {
-        if (end > first)
-            std::memset(bytes + y * target.pitch + 4 * first, 0, 4 * static_cast<std::size_t>(end - first));
-    };
-    // Row by row, as they are sampled: the rows before this one are wholly clear or done.
-    int done = 0;
-    int left = target.w, top = target.h, right = 0, bottom = 0;
+void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+              SDL_Surface& target, const SDL_Rect* inked) {
     const SDL_Rect whole{0, 0, target.w, target.h};
     ForEachTurnedRow(source, from, to, degrees, flip, target, whole, inked, nullptr,
-                     [&](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row, int y) {
-                         for (; done < y; ++done) clear(done, 0, target.w);
-                         const auto x = static_cast<int>((row - (bytes + y * target.pitch)) / 4);
-                         clear(y, 0, x + sampled.first);
+                     [](const Texels& texels, const Walk& start, Run sampled, Run inside, std::uint8_t* row) {
                          SampleRow(texels, start, sampled, inside, row, {}, SamplerInside<Use::kPut>(),
                                    SampleEach<Use::kPut>);
-                         clear(y, x + sampled.end, target.w);
-                         done = y + 1;
-                         left = std::min(left, x + sampled.first), right = std::max(right, x + sampled.end);
-                         top = std::min(top, y), bottom = y + 1;
                      });
-    for (; done < target.h; ++done) clear(done, 0, target.w);
-    return left < right ? SDL_Rect{left, top, right - left, bottom - top} : SDL_Rect{};
 }
 
 bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& target,

@@ -46,12 +46,11 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
                  const CoveredBlocks* covered = nullptr, bool opaque_within = true);
 
 /// Samples the part `from` of `source` as BlendTurned does, but puts each sample in place of the target's pixel, for a
-/// copy that is blended later, and makes every other pixel of the target clear. Where `inked` is given, as in
-/// BlendTurned, what would be sampled only from the clear pixels outside it is not sampled but made clear too: clear
-/// as well, but not of their colour, so such a copy is for blending as it is, not for scaling again. Returns the part
-/// of the target that it sampled, outside which every pixel is clear.
-SDL_Rect TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
-                  SDL_Surface& target, const SDL_Rect* inked = nullptr);
+/// copy that is blended later. Pixels that the turned picture does not reach are left as they are.
+/// Where `inked` is given, as in BlendTurned, what would be sampled only from the clear pixels outside it is left as it
+/// is too: clear as well, but not of their colour, so such a copy is for blending as it is, not for scaling again.
+void TurnInto(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, double degrees, int flip,
+              SDL_Surface& target, const SDL_Rect* inked = nullptr);
 
 /// Scales the part `from` of `source` smoothly into the whole of `target`, both in ARGB8888, with the sums of SDL's
 /// own smooth scaling to the last bit where SDL scales with SSE2, as on every x86-64 processor, but in some half of its

@@ -985,16 +985,12 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     if (texture.pixels && std::fmod(degrees, 90.f) != 0) {
         // Turned as the renderer turns what it does not keep, after SDL's scaling.
         const Pixels scaled = InMemory(key, texture, from, {landing.to.w, landing.to.h});
-        if (!scaled.surface) return {};
-        // Every pixel of it is written, and what has ink lies in what is sampled.
-        std::shared_ptr<void> memory;
-        SdlSurface pixels = UnclearedSurface(extent.w, extent.h, memory);
-        if (!pixels) return {};
+        SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!pixels || !scaled.surface) return {};
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
-        Texture copy{std::move(memory), {}, std::move(pixels), size};
-        copy.inked = TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *copy.pixels,
-                              scaled.inked ? &*scaled.inked : nullptr);
-        return copy;
+        TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
+                 scaled.inked ? &*scaled.inked : nullptr);
+        return Surveyed({{}, {}, std::move(pixels), size});
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};

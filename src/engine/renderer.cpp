@@ -792,8 +792,9 @@ void Renderer::CoverOpaquePart(const DrawItem& item) {
     if (slice == kWhole && flip == 0 && !rows.empty()) {
         CoverOpaqueRows(rows, to, {across, down}, margin, transform.degrees, clip);
     }
-    if (transform.degrees != 0)
+    if (transform.degrees != 0) {
         return CoverTurned(to, Rect{left, top, right - left, bottom - top}, transform.degrees, clip);
+    }
     const int x = static_cast<int>(std::ceil(left)), y = static_cast<int>(std::ceil(top));
     const SDL_Rect inside{x, y, static_cast<int>(std::floor(right)) - x, static_cast<int>(std::floor(bottom)) - y};
     if (SDL_RectEmpty(&inside)) return;

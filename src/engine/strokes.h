@@ -64,6 +64,7 @@ private:
         SDL_Surface* source;
         SDL_Rect from;
         SDL_Surface* into;
+        /// Where given, the part of `into` that is scaled, as ScaleSmoothly takes it.
         std::optional<SDL_Rect> only;
         /// 1 where the other thread scales it.
         int side;

@@ -93,11 +93,11 @@ private:
         bool whole = false;
     };
 
-    /// What is known of a picture's pixels without its texture, which the cache may have dropped.
     /// Of a row of a picture, its longest run of wholly opaque pixels, from the first up to past the last.
     struct OpaqueRun {
         std::uint16_t first = 0, end = 0;
     };
+    /// What is known of a picture's pixels without its texture, which the cache may have dropped.
     struct Opacity {
         Vec2 size;
         SDL_Rect opaque;

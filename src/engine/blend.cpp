@@ -980,17 +980,17 @@ bool ScaleSmoothly(SDL_Surface& source, const SDL_Rect& from, SDL_Surface& targe
     PlanSamples(from.w, target.w, columns);
     PlanSamples(from.h, target.h, rows);
     const auto* corner = static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x;
-#if defined(__SSE2__)
-    thread_local std::vector<std::int16_t> weighed;
-    weighed.resize(4 * static_cast<std::size_t>(from.w));
-#endif
     const bool alone = from.w == 1;
     const SDL_Rect whole{0, 0, target.w, target.h};
     SDL_Rect wanted = whole;
     if (only && !SDL_IntersectRect(&*only, &whole, &wanted)) return true;
+#if defined(__SSE2__)
+    thread_local std::vector<std::int16_t> weighed;
+    weighed.resize(4 * static_cast<std::size_t>(from.w));
     // The columns of the source that the wanted pixels take, each with the next.
     const int left = columns.first[static_cast<std::size_t>(wanted.x)];
     const int right = std::min(from.w, columns.first[static_cast<std::size_t>(wanted.x + wanted.w - 1)] + 2);
+#endif
     for (int y = wanted.y; y < wanted.y + wanted.h; ++y) {
         const auto row = static_cast<std::size_t>(y);
         const int down = rows.share[row];

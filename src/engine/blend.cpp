@@ -17,6 +17,8 @@
 #include <immintrin.h>
 #endif
 
+#include "engine/processor.h"
+
 namespace {
 
 /// `value` / 255, rounded down, for every value up to 255 × 255.
@@ -57,10 +59,7 @@ void BlendUntintedPixel(const std::uint8_t* source, std::uint8_t* target) {
 
 #if defined(__x86_64__)
 /// Whether the processor has AVX2, to blend eight pixels at a time and scale four.
-const bool kEightAtATime = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool kEightAtATime = HasAvx2();
 
 /// Two pixels in each half, a channel in each 16-bit lane, blended as BlendUntintedPixel blends what is neither clear
 /// nor opaque.

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/block_runs.h"
+#include "engine/processor.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -20,10 +21,7 @@ std::uint64_t Mixed(std::uint64_t sum, std::uint64_t drawn) {
 }
 
 #if defined(__x86_64__)
-const bool kFourAtATime = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool kFourAtATime = HasAvx2();
 
 /// Mixed along the sums from `first` up to `end`, four at a time, as far as it goes; returns how far. AVX2 multiplies
 /// only 32 bits by 32, so x × kMixer, which is x × 2^40 + x × 0x1B3, is summed from x's two halves, each times 0x1B3,

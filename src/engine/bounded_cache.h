@@ -34,6 +34,9 @@ public:
     /// Whether there is a value under `key`, without counting it as used. Nothing goes before the frame ends.
     bool Contains(std::uint64_t key) const { return index_.contains(key); }
 
+    /// What all values together cost.
+    std::size_t Cost() const { return cost_; }
+
     /// Drops what is over the budget, but nothing that this frame used: the next would only make it again.
     void EndFrame() {
         while (cost_ > budget_ && by_use_.back().last_frame != frame_) {

@@ -25,6 +25,10 @@ void Canvas::Forget() {
     target_->renderer.Forget();
 }
 
+std::size_t Canvas::CopiesHeld() const {
+    return target_->renderer.CopiesHeld();
+}
+
 Image Canvas::Draw(const DrawList& list) {
     Paint(list);
     Image image = ImageOf(*target_->surface);

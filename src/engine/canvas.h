@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/draw_list.h"
@@ -18,6 +19,8 @@ public:
     void Paint(const DrawList& list);
     /// The next list is drawn whole, as on a new canvas that has the same pictures at hand.
     void Forget();
+    /// In bytes, what the copies of pictures that it keeps, scaled or turned, take.
+    std::size_t CopiesHeld() const;
 
 private:
     struct Target;

@@ -441,6 +441,22 @@ Renderer::Texture Renderer::Surveyed(Texture texture) {
     return texture;
 }
 
+Renderer::Texture Renderer::InkOnly(Texture texture, SDL_Point offset) {
+    texture.offset = {static_cast<float>(offset.x), static_cast<float>(offset.y)};
+    if (!texture.inked || SDL_RectEmpty(&*texture.inked)) return texture;
+    const SDL_Rect inked = *texture.inked;
+    if (inked.w == texture.pixels->w && inked.h == texture.pixels->h) return texture;
+    std::shared_ptr<void> memory;
+    SdlSurface pixels = UnclearedSurface(inked.w, inked.h, memory);
+    if (!pixels) return texture;
+    CopyPixels(*texture.pixels, inked, *pixels, {0, 0}, {0, 0, inked.w, inked.h});
+    Texture copy{std::move(memory), {}, std::move(pixels), {static_cast<float>(inked.w), static_cast<float>(inked.h)}};
+    copy.offset = texture.offset + Vec2{static_cast<float>(inked.x), static_cast<float>(inked.y)};
+    copy.inked = SDL_Rect{0, 0, inked.w, inked.h};
+    copy.rows_alike = RowsAlike(*copy.pixels);
+    return copy;
+}
+
 Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
     SDL_RendererInfo info{};
@@ -862,13 +878,9 @@ void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, co
     if (way_ == Way::kSparing && !has_graphics_card_) {
         if (const Texture* kept = Transformed(source, slice, landing, transform.degrees)) {
             // It lands where the picture would, and a turned one has the same centre.
-            SDL_Rect to = landing.to;
-            if (transform.degrees != 0) {
-                to.x -= (static_cast<int>(kept->size.x) - to.w) / 2;
-                to.y -= (static_cast<int>(kept->size.y) - to.h) / 2;
-            }
-            to.w = static_cast<int>(kept->size.x);
-            to.h = static_cast<int>(kept->size.y);
+            const SDL_Rect to{landing.to.x + static_cast<int>(kept->offset.x),
+                              landing.to.y + static_cast<int>(kept->offset.y), static_cast<int>(kept->size.x),
+                              static_cast<int>(kept->size.y)};
             const SDL_Rect whole{0, 0, to.w, to.h};
             return InEachPart(
                 [&] { Blit(*kept, 0, nullptr, OnGrid(to), 0, 0, tint, ShowsOnlyOpaque(*kept, whole, to)); });
@@ -967,6 +979,8 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     const SDL_Rect extent =
         degrees == 0 ? SDL_Rect{0, 0, landing.to.w, landing.to.h} : TurnedExtent(landing.to.w, landing.to.h, degrees);
     const Vec2 size{static_cast<float>(extent.w), static_cast<float>(extent.h)};
+    // A turned copy has the same centre as the picture.
+    const SDL_Point corner{-((extent.w - landing.to.w) / 2), -((extent.h - landing.to.h) / 2)};
     if (texture.pixels && degrees == 0 && landing.flip == 0) {
         // As SDL scales what it neither blends nor tints.
         // What has ink follows from the picture's, with a pixel and more to spare, as for a copy scaled for one frame;
@@ -991,7 +1005,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
         TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
                  scaled.inked ? &*scaled.inked : nullptr);
-        return Surveyed({{}, {}, std::move(pixels), size});
+        return InkOnly(Surveyed({{}, {}, std::move(pixels), size}), corner);
     }
     SDL_Texture* source = HandleOf(texture, key);
     if (!source) return {};
@@ -1028,8 +1042,9 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
     const SDL_Rect opaque = degrees == 0 ? ScaledOpaquePart(texture.opaque, from, extent) : SDL_Rect{};
-    if (pixels) return Surveyed({{}, {}, std::move(pixels), size, {}, opaque});
-    return {{}, std::move(handle), {}, size, {}, opaque};
+    const Vec2 offset{static_cast<float>(corner.x), static_cast<float>(corner.y)};
+    if (pixels) return Surveyed({{}, {}, std::move(pixels), size, offset, opaque});
+    return {{}, std::move(handle), {}, size, offset, opaque};
 }
 
 void Renderer::CopyTexture(const Texture& texture, SDL_Rect from, Rect box, const Transform& transform, Color tint,

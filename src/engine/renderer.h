@@ -40,6 +40,9 @@ public:
     /// The next frame is drawn whole, as when the surface's pixels were lost.
     void Forget() { changes_.Forget(); }
 
+    /// In bytes, what the copies that it keeps of pictures, scaled or turned, take.
+    std::size_t CopiesHeld() const { return copies_.Cost(); }
+
     SDL_Renderer* Target() const { return renderer_.get(); }
 
 private:
@@ -50,6 +53,7 @@ private:
         SdlTexture handle;
         SdlSurface pixels;
         Vec2 size{};
+        /// Where its corner lies from a glyph's pen, or, for a kept copy, from the corner where its picture lands.
         Vec2 offset{};
         /// The largest part found to be wholly opaque, in its own pixels.
         SDL_Rect opaque{};
@@ -109,6 +113,9 @@ private:
     /// The texture, with what is told of its pixels in memory: what of them has any ink, and whether each row is of
     /// one colour.
     static Texture Surveyed(Texture texture);
+    /// A surveyed copy whose corner lies at `offset`, cut down to what has ink: the clear rest would be left out of
+    /// every copy of it anyway, and a turned banknote's copy is then half as large.
+    static Texture InkOnly(Texture texture, SDL_Point offset);
     /// Of each row of the image, its longest run of wholly opaque pixels; none where the part `inside` that is wholly
     /// opaque holds every opaque pixel of each row, as where the image is opaque all over, or where the image is too
     /// small for its outline to cover blocks that the part does not.

@@ -340,6 +340,32 @@ TEST_F(DrawingTest, ATurnedPictureKeepsItsSizeWhereverItLands) {
     }
 }
 
+TEST_F(DrawingTest, AKeptTurnedCopyHoldsOnlyWhatHasInkAndLandsWhereThePictureTurnedAnewDoes) {
+    // A small opaque square in the middle of a large clear picture, as a banknote is in its own, turned at its own
+    // size: kept from the second frame on, when it is wanted in two running.
+    Image image(100, 100);
+    for (int y = 40; y < 60; ++y) {
+        for (int x = 40; x < 60; ++x) image.Set(x, y, kRedPixel);
+    }
+    const Picture square(image);
+    DrawList list;
+    list.emplace_back(square, Rect{-50, -50, 100, 100}, Transform{.origin = {200, 300}, .degrees = 30});
+    Canvas canvas;
+    const Image turned_anew = canvas.Draw(list);
+    EXPECT_EQ(canvas.CopiesHeld(), 0u);
+    canvas.Draw(list);
+    canvas.Forget();
+    // Blended from the copy, the square's rim is rounded once more than where it is turned straight onto the screen.
+    const Image kept = canvas.Draw(list);
+    for (std::size_t i = 0; i < kept.Memory().size(); ++i) {
+        const Pixel ours = kept.Memory()[i], anew = turned_anew.Memory()[i];
+        ASSERT_LE(std::max({std::abs(ours.r - anew.r), std::abs(ours.g - anew.g), std::abs(ours.b - anew.b)}), 2) << i;
+    }
+    // The square turned reaches 28 pixels across, blending and all; the picture's turned box, 140.
+    EXPECT_GE(canvas.CopiesHeld(), 4u * 28 * 28);
+    EXPECT_LT(canvas.CopiesHeld(), 4u * 32 * 32);
+}
+
 TEST_F(DrawingTest, APictureKeptAtOneSizeAndShownAtAnotherIsNotDecodedAgain) {
     int paints = 0;
     const Picture breathing({300, 300}, [&] {

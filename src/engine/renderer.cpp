@@ -1,6 +1,9 @@
 #include "engine/renderer.h"
 
 #include <fmt/core.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <bit>
@@ -378,6 +381,16 @@ bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
     return (to.w == from.w && to.h == from.h && degrees == 0) || std::fmod(degrees, 90.f) != 0;
 }
 
+/// The caches take and let go of many blocks of pixels of every size. glibc maps a block of 128 KB or more apart and
+/// gives it back as soon as it is let go; but once such a block has gone, it raises that threshold to the block's size,
+/// up to 32 MB, and from then on puts blocks below it in its heap, where one that stays keeps what was let go about it
+/// from going back. The threshold is kept where it starts.
+void GiveLargeBlocksBack() {
+#if defined(__GLIBC__)
+    [[maybe_unused]] static const int done = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 /// Whether the renderer scales a copy as SDL would, into a surface of its own first, to blend only what shows of it.
 bool ScaledApart(const SDL_Rect& from, const SDL_Rect& to, float degrees, int flip) {
     return degrees == 0 && flip == 0 && (to.w != from.w || to.h != from.h);
@@ -459,6 +472,7 @@ Renderer::Texture Renderer::InkOnly(Texture texture, SDL_Point offset) {
 
 Renderer::Renderer(SdlRenderer renderer, Way way) : renderer_(std::move(renderer)), way_(way) {
     if (!renderer_) throw std::runtime_error(std::string("can't draw: ") + SDL_GetError());
+    GiveLargeBlocksBack();
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(Target(), &info);
     has_graphics_card_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;

@@ -80,6 +80,7 @@ void MeasureRasterising(benchmark::State& state, Player& player) {
     state.counters["screen_ms"] = screen_ms;
     state.counters["screens"] = processor_ms / frames / screen_ms;
     state.counters["wall_screens"] = total_ms / frames / screen_ms;
+    state.counters["copies_mb"] = static_cast<double>(canvas.CopiesHeld()) / (1 << 20);
 }
 
 void Rasterised(benchmark::internal::Benchmark* benchmark) {

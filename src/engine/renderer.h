@@ -205,7 +205,9 @@ private:
     bool has_graphics_card_ = false;
     /// Pictures as decoded, which takes long to do again, apart from the copies made of them, which come and go.
     BoundedCache<Texture> pictures_{std::size_t{32} << 20};
-    BoundedCache<Texture> copies_{std::size_t{24} << 20};
+    /// A fever's frame uses some 38 MB of copies, and its banknotes kept turned at each angle of their swing 10 MB
+    /// more, from which the falling ones are copied rather than turned anew.
+    BoundedCache<Texture> copies_{std::size_t{56} << 20};
     BoundedCache<Texture> glyphs_{std::size_t{8} << 20};
     /// Glyphs as rasterised, for texts that are made into one picture, as a turned one is: one whose colour changes,
     /// as the fever's label does ten times a second, is made again from them.

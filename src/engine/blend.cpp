@@ -365,8 +365,10 @@ struct Walk {
 struct Texels {
     const std::uint8_t* corner;
     int pitch, last_x, last_y;
-    /// Whether its rows lie too far apart to stay in the processor's cache while they are walked.
+    /// Whether its rows lie too far apart to stay in the processor's cache while they are walked; and if so, how far in
+    /// bytes the pixels that a pixel of the target a few rows further down samples lie from those that it samples.
     bool spread;
+    std::ptrdiff_t rows_ahead = 0;
 
     /// The pixel at (x, y), or where that lies outside, the nearest pixel inside.
     std::uint32_t At(int x, int y) const {
@@ -449,14 +451,11 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
         return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(place));
     };
     // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so in a
-    // large source those a little further along are asked for while these are blended; a small one stays in the cache
-    // once walked, and asking would only cost. They are asked for as far in bytes from the pixels sampled as the
-    // place ahead lies from their place, which is a row or a pixel off at most: asking never faults, not even beyond
-    // the picture.
-    constexpr int kAhead = 64;
-    const std::int64_t ahead_x = kAhead * walk.step_x, ahead_y = kAhead * walk.step_y;
-    const auto ahead =
-        static_cast<std::uintptr_t>(FloorDivided(ahead_y, 1 << 16) * pitch + 4 * FloorDivided(ahead_x, 1 << 16));
+    // large source the pixels that the rows a little further down will sample are asked for while these are blended;
+    // a small one stays in the cache once walked, and asking would only cost. What a row samples lies mostly in what
+    // the rows above it sampled already, and what is new to it lies towards the rows below. Asking never faults, not
+    // even beyond the picture.
+    const auto ahead = static_cast<std::uintptr_t>(texels.rows_ahead);
     // The opacities' bytes among two pixels' eight.
     constexpr int kOpacityBytes = 0x88;
     int done = 0;
@@ -629,8 +628,16 @@ void ForEachTurnedRow(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect&
         bottom_end = std::min(bottom_end, (inked->y + inked->h - from.y) * kWhole - 1);
     }
     constexpr std::int64_t kCached = 256 << 10;
+    // Where a pixel of the target so many rows further down samples the source, from where this one does.
+    constexpr int kRowsAhead = 8;
+    const auto rows_ahead_x = std::llround(kRowsAhead * mirror_x * sin * across),
+               rows_ahead_y = std::llround(kRowsAhead * mirror_y * cos * down);
     const Texels texels{static_cast<const std::uint8_t*>(source.pixels) + from.y * source.pitch + 4 * from.x,
-                        source.pitch, from.w - 1, from.h - 1, std::int64_t{from.h} * source.pitch > kCached};
+                        source.pitch,
+                        from.w - 1,
+                        from.h - 1,
+                        std::int64_t{from.h} * source.pitch > kCached,
+                        static_cast<std::ptrdiff_t>(rows_ahead_y * source.pitch + 4 * rows_ahead_x)};
     const std::int64_t inside_right = std::int64_t{texels.last_x} * 65536 - 1,
                        inside_bottom = std::int64_t{texels.last_y} * 65536 - 1;
     // Where the ink lies a pixel and more inside the edges, all that is sampled lies inside.

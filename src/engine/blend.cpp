@@ -365,9 +365,10 @@ struct Walk {
 struct Texels {
     const std::uint8_t* corner;
     int pitch, last_x, last_y;
-    /// Whether its rows lie too far apart to stay in the processor's cache while they are walked; and if so, how far in
-    /// bytes the pixels that a pixel of the target a few rows further down samples lie from those that it samples.
+    /// Whether its rows lie too far apart to stay in the processor's cache while they are walked.
     bool spread;
+    /// How far in bytes the pixels that a pixel of the target a few rows further down samples lie from those that it
+    /// samples.
     std::ptrdiff_t rows_ahead = 0;
 
     /// The pixel at (x, y), or where that lies outside, the nearest pixel inside.

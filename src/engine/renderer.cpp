@@ -1,9 +1,6 @@
 #include "engine/renderer.h"
 
 #include <fmt/core.h>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 #include <array>
 #include <bit>
@@ -12,6 +9,10 @@
 #include <new>
 #include <numbers>
 #include <stdexcept>
+// Which C library this is, which the headers above tell.
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/blend.h"
 #include "engine/font.h"
@@ -384,7 +385,8 @@ bool DrawnInParts(const SDL_Rect& from, const SDL_Rect& to, float degrees) {
 /// The caches take and let go of many blocks of pixels of every size. glibc maps a block of 128 KB or more apart and
 /// gives it back as soon as it is let go; but once such a block has gone, it raises that threshold to the block's size,
 /// up to 32 MB, and from then on puts blocks below it in its heap, where one that stays keeps what was let go about it
-/// from going back. The threshold is kept where it starts.
+/// from going back. The threshold is kept where it starts: setting it is what keeps glibc from moving it, and it stands
+/// over one set from the environment.
 void GiveLargeBlocksBack() {
 #if defined(__GLIBC__)
     [[maybe_unused]] static const int done = mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -465,6 +467,9 @@ Renderer::Texture Renderer::InkOnly(Texture texture, SDL_Point offset) {
     CopyPixels(*texture.pixels, inked, *pixels, {0, 0}, {0, 0, inked.w, inked.h});
     Texture copy{std::move(memory), {}, std::move(pixels), {static_cast<float>(inked.w), static_cast<float>(inked.h)}};
     copy.offset = texture.offset + Vec2{static_cast<float>(inked.x), static_cast<float>(inked.y)};
+    copy.opaque =
+        Intersection({texture.opaque.x - inked.x, texture.opaque.y - inked.y, texture.opaque.w, texture.opaque.h},
+                     {0, 0, inked.w, inked.h});
     copy.inked = SDL_Rect{0, 0, inked.w, inked.h};
     copy.rows_alike = RowsAlike(*copy.pixels);
     return copy;
@@ -891,7 +896,7 @@ void Renderer::CopyPicture(const Source& source, std::size_t slice, Rect box, co
     const Landing landing{shown, Landed(shown, transform.degrees), FlipOf(transform)};
     if (way_ == Way::kSparing && !has_graphics_card_) {
         if (const Texture* kept = Transformed(source, slice, landing, transform.degrees)) {
-            // It lands where the picture would, and a turned one has the same centre.
+            // At its offset from the corner where the picture lands.
             const SDL_Rect to{landing.to.x + static_cast<int>(kept->offset.x),
                               landing.to.y + static_cast<int>(kept->offset.y), static_cast<int>(kept->size.x),
                               static_cast<int>(kept->size.y)};
@@ -1016,7 +1021,7 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
         const Pixels scaled = InMemory(key, texture, from, {landing.to.w, landing.to.h});
         SdlSurface pixels(SDL_CreateRGBSurfaceWithFormat(0, extent.w, extent.h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!pixels || !scaled.surface) return {};
-        const SDL_Rect inside{(extent.w - landing.to.w) / 2, (extent.h - landing.to.h) / 2, landing.to.w, landing.to.h};
+        const SDL_Rect inside{-corner.x, -corner.y, landing.to.w, landing.to.h};
         TurnInto(*scaled.surface, scaled.part, inside, degrees, landing.flip, *pixels,
                  scaled.inked ? &*scaled.inked : nullptr);
         return InkOnly(Surveyed({{}, {}, std::move(pixels), size}), corner);
@@ -1035,9 +1040,8 @@ Renderer::Texture Renderer::MakeTransformed(const Texture& texture, std::uint64_
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, 255);
-    const SDL_FRect inside{static_cast<float>((extent.w - landing.to.w) / 2),
-                           static_cast<float>((extent.h - landing.to.h) / 2), static_cast<float>(landing.to.w),
-                           static_cast<float>(landing.to.h)};
+    const SDL_FRect inside{static_cast<float>(-corner.x), static_cast<float>(-corner.y),
+                           static_cast<float>(landing.to.w), static_cast<float>(landing.to.h)};
     SDL_RenderCopyExF(Target(), source, &from, &inside, degrees, nullptr, static_cast<SDL_RendererFlip>(landing.flip));
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     // On a surface of ours it is copied from memory, with no texture.

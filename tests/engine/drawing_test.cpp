@@ -29,6 +29,12 @@ constexpr Pixel kBluePixel{0, 0, 255, 255};
 
 class DrawingTest : public StageTest {
 protected:
+    /// Some tests draw on a Screen of another size; the next draws on the one that this found.
+    ~DrawingTest() override {
+        Screen::width = screen_width_;
+        Screen::height = screen_height_;
+    }
+
     /// Red in its upper half and blue in its lower.
     static Picture Flag() {
         Image image(40, 40);
@@ -72,6 +78,9 @@ protected:
     }
 
     Image shot_;
+
+private:
+    int screen_width_ = Screen::width, screen_height_ = Screen::height;
 };
 
 TEST_F(DrawingTest, ARotatedDrawTurnsAboutItsPivotAndIsClippedByItsGroup) {
@@ -341,11 +350,11 @@ TEST_F(DrawingTest, ATurnedPictureKeepsItsSizeWhereverItLands) {
 }
 
 TEST_F(DrawingTest, AKeptTurnedCopyHoldsOnlyWhatHasInkAndLandsWhereThePictureTurnedAnewDoes) {
-    // A small opaque square in the middle of a large clear picture, as a banknote is in its own, turned at its own
-    // size: kept from the second frame on, when it is wanted in two running.
+    // A small opaque square in a large clear picture, as a banknote is in its own, turned at its own size: kept from
+    // the second frame on, when it is wanted in two running. Off the middle, so that its margins differ each way.
     Image image(100, 100);
-    for (int y = 40; y < 60; ++y) {
-        for (int x = 40; x < 60; ++x) image.Set(x, y, kRedPixel);
+    for (int y = 50; y < 70; ++y) {
+        for (int x = 15; x < 35; ++x) image.Set(x, y, kRedPixel);
     }
     const Picture square(image);
     DrawList list;
@@ -600,6 +609,7 @@ TEST(Image, SurvivesPngAndRefusesGarbageAndBombs) {
 }
 
 TEST(ScreenRate, CentresANineBySixteenColumn) {
+    const int width = Screen::width, height = Screen::height;
     struct Case {
         int width, height;
         float sx, sy;
@@ -641,6 +651,8 @@ TEST(ScreenRate, CentresANineBySixteenColumn) {
     const Vec3 scale = SpriteObject::GetScale(512, 568);
     EXPECT_FLOAT_EQ(scale.x, 9);
     EXPECT_FLOAT_EQ(scale.y, 568 / 56.88889f);
+    Screen::width = width;
+    Screen::height = height;
 }
 
 TEST(ScreenRate, AnOffsetOfMinusOneKeepsTheFontSize) {

@@ -27,14 +27,17 @@ namespace {
 constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kBluePixel{0, 0, 255, 255};
 
+/// Puts the Screen's size back, as it was when this was made, for a test that draws on a Screen of another size.
+struct ScreenSizeKept {
+    ~ScreenSizeKept() {
+        Screen::width = width;
+        Screen::height = height;
+    }
+    int width = Screen::width, height = Screen::height;
+};
+
 class DrawingTest : public StageTest {
 protected:
-    /// Some tests draw on a Screen of another size; the next draws on the one that this found.
-    ~DrawingTest() override {
-        Screen::width = screen_width_;
-        Screen::height = screen_height_;
-    }
-
     /// Red in its upper half and blue in its lower.
     static Picture Flag() {
         Image image(40, 40);
@@ -80,7 +83,7 @@ protected:
     Image shot_;
 
 private:
-    int screen_width_ = Screen::width, screen_height_ = Screen::height;
+    ScreenSizeKept screen_size_;
 };
 
 TEST_F(DrawingTest, ARotatedDrawTurnsAboutItsPivotAndIsClippedByItsGroup) {
@@ -609,7 +612,7 @@ TEST(Image, SurvivesPngAndRefusesGarbageAndBombs) {
 }
 
 TEST(ScreenRate, CentresANineBySixteenColumn) {
-    const int width = Screen::width, height = Screen::height;
+    const ScreenSizeKept screen_size;
     struct Case {
         int width, height;
         float sx, sy;
@@ -651,8 +654,6 @@ TEST(ScreenRate, CentresANineBySixteenColumn) {
     const Vec3 scale = SpriteObject::GetScale(512, 568);
     EXPECT_FLOAT_EQ(scale.x, 9);
     EXPECT_FLOAT_EQ(scale.y, 568 / 56.88889f);
-    Screen::width = width;
-    Screen::height = height;
 }
 
 TEST(ScreenRate, AnOffsetOfMinusOneKeepsTheFontSize) {

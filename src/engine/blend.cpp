@@ -408,7 +408,7 @@ void SampleEach(const Texels& texels, Walk walk, int pixels, std::uint8_t* targe
 /// SampleEach for a run that stays clear of the source's right and lower edges, two pixels at a time where the
 /// processor can, a channel in each 16-bit lane. Blending, a pixel whose four source pixels are all clear is left as
 /// it is, as blending nothing leaves it; with `kOpaque`, one whose four are all opaque, and stays so tinted, is put in
-/// place, as blending it would. Four at a time, with AVX2, was no quicker: what costs is finding the source's pixels.
+/// place, as blending it would.
 template <Use kUse, bool kOpaque = false>
 __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Walk walk, int pixels,
                                                         std::uint8_t* target, SDL_Color tint) {
@@ -523,17 +523,118 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
 #endif
 }
 
-/// SampleInside, which is long and inlined into these: as it is, and for a processor with AVX2, whose instructions
-/// name a register for the result and so need fewer copies, with the same sums.
+/// SampleInside, which is long and inlined into this.
 template <Use kUse, bool kOpaque = false>
 void SampleInsideHere(const Texels& texels, Walk walk, int pixels, std::uint8_t* target, SDL_Color tint) {
     SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
 }
+
+// With AVX2, the sums of SampleInside on four pixels at once, two in each half of the register, a channel in each
+// 16-bit lane.
 #if defined(__x86_64__)
+/// `value` / 255 rounded down, as SampleInside takes it.
+__attribute__((target("avx2"), always_inline)) inline __m256i Div255Fours(__m256i value) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(value, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+/// The share / 256 of the way from one to the other, rounded down, as SampleInside takes it.
+__attribute__((target("avx2"), always_inline)) inline __m256i BetweenFours(__m256i from, __m256i to, __m256i share) {
+    const __m256i rise = _mm256_sub_epi16(to, from);
+    return _mm256_add_epi16(from, _mm256_mulhi_epi16(_mm256_add_epi16(rise, rise), share));
+}
+
+/// The lower 16 bits of four places, a step apart, each in the four lanes of its pixel.
+__attribute__((target("avx2"), always_inline)) inline __m256i FractionsOfFour(std::int64_t first, std::int64_t step) {
+    const auto p0 = static_cast<short>(first), p1 = static_cast<short>(first + step),
+               p2 = static_cast<short>(first + 2 * step), p3 = static_cast<short>(first + 3 * step);
+    return _mm256_setr_epi16(p0, p0, p0, p0, p1, p1, p1, p1, p2, p2, p2, p2, p3, p3, p3, p3);
+}
+
+/// Of four places, the pixel at each and the next, `down` bytes below: both left pixels and then both right pixels
+/// of the first two in the lower half, and of the last two in the upper.
+__attribute__((target("avx2"), always_inline)) inline __m256i PairsOfFour(const std::uint8_t* const (&places)[4],
+                                                                          std::ptrdiff_t down) {
+    const auto two = [&](int place) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(places[place] + down)); };
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_unpacklo_epi32(two(0), two(1))),
+                                   _mm_unpacklo_epi32(two(2), two(3)), 1);
+}
+
+/// Four pixels, two in each half in 16-bit lanes, back in their order as bytes.
+__attribute__((target("avx2"), always_inline)) inline void StoreFour(std::uint8_t* place, __m256i pixels) {
+    const __m256i packed =
+        _mm256_permute4x64_epi64(_mm256_packus_epi16(pixels, _mm256_setzero_si256()), _MM_SHUFFLE(3, 1, 2, 0));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(place), _mm256_castsi256_si128(packed));
+}
+
+/// SampleInside with AVX2's instructions, which name a register for the result and so need fewer copies: in a large
+/// source, four pixels at a time with the same sums, and the few left over as SampleInside does. A large picture then
+/// turns in some four fifths of the time; a small one, whose pixels stay in the cache while their place is found, takes
+/// longer four at a time, and is sampled as SampleInside samples.
 template <Use kUse, bool kOpaque = false>
-__attribute__((target("avx2"))) void SampleInsideWithAvx(const Texels& texels, Walk walk, int pixels,
-                                                         std::uint8_t* target, SDL_Color tint) {
-    SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
+__attribute__((target("avx2"))) void SampleFoursWithAvx(const Texels& texels, Walk walk, int pixels,
+                                                        std::uint8_t* target, SDL_Color tint) {
+    if (!texels.spread) return SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
+    const std::uint8_t* const corner = texels.corner;
+    const std::ptrdiff_t pitch = texels.pitch;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi8(-1);
+    const __m256i full = _mm256_set1_epi16(255);
+    const auto b = static_cast<short>(tint.b), g = static_cast<short>(tint.g), r = static_cast<short>(tint.r),
+               a = static_cast<short>(tint.a);
+    const __m256i tints = _mm256_setr_epi16(b, g, r, a, b, g, r, a, b, g, r, a, b, g, r, a);
+    const __m256i opacity_lanes = _mm256_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255);
+    const __m256i share_bits = _mm256_set1_epi16(0x7F80);
+    __m256i fraction_x = FractionsOfFour(walk.x, walk.step_x), fraction_y = FractionsOfFour(walk.y, walk.step_y);
+    const __m256i four_steps_x = _mm256_set1_epi16(static_cast<short>(4 * walk.step_x));
+    const __m256i four_steps_y = _mm256_set1_epi16(static_cast<short>(4 * walk.step_y));
+    const auto upper_left = [&] __attribute__((always_inline)) {
+        const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
+        walk.Step(1);
+        return place;
+    };
+    const auto ahead = static_cast<std::uintptr_t>(texels.rows_ahead);
+    constexpr auto kOpacityBytes = static_cast<int>(0x88888888U);
+    int done = 0;
+    for (; done + 4 <= pixels; done += 4) {
+        const std::uint8_t* const places[4] = {upper_left(), upper_left(), upper_left(), upper_left()};
+        for (int pair = 0; pair < 4; pair += 2) {
+            const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(places[pair]) + ahead;
+            _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);
+            _mm_prefetch(reinterpret_cast<const char*>(asked + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
+        }
+        const __m256i upper = PairsOfFour(places, 0), lower = PairsOfFour(places, pitch);
+        const __m256i right_share = _mm256_and_si256(_mm256_srli_epi16(fraction_x, 1), share_bits);
+        const __m256i lower_share = _mm256_and_si256(_mm256_srli_epi16(fraction_y, 1), share_bits);
+        fraction_x = _mm256_add_epi16(fraction_x, four_steps_x);
+        fraction_y = _mm256_add_epi16(fraction_y, four_steps_y);
+        bool opaque = false;
+        if constexpr (kUse != Use::kPut) {
+            const __m256i any = _mm256_or_si256(upper, lower);
+            if ((_mm256_movemask_epi8(_mm256_cmpeq_epi8(any, zero)) & kOpacityBytes) == kOpacityBytes) continue;
+            if constexpr (kOpaque) {
+                const __m256i all = _mm256_and_si256(upper, lower);
+                opaque = tint.a == 255 &&
+                         (_mm256_movemask_epi8(_mm256_cmpeq_epi8(all, ones)) & kOpacityBytes) == kOpacityBytes;
+            }
+        }
+        __m256i own = BetweenFours(
+            BetweenFours(_mm256_unpacklo_epi8(upper, zero), _mm256_unpackhi_epi8(upper, zero), right_share),
+            BetweenFours(_mm256_unpacklo_epi8(lower, zero), _mm256_unpackhi_epi8(lower, zero), right_share),
+            lower_share);
+        std::uint8_t* under_place = target + 4 * done;
+        if constexpr (kUse == Use::kBlendTinted) own = Div255Fours(_mm256_mullo_epi16(own, tints));
+        if (kUse == Use::kPut || opaque) {
+            StoreFour(under_place, own);
+            continue;
+        }
+        const __m256i opacity =
+            _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(own, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m256i over = Div255Fours(_mm256_mullo_epi16(own, _mm256_or_si256(opacity, opacity_lanes)));
+        const __m256i under = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(under_place)));
+        StoreFour(under_place,
+                  _mm256_add_epi16(over, Div255Fours(_mm256_mullo_epi16(_mm256_sub_epi16(full, opacity), under))));
+    }
+    SampleInside<kUse, kOpaque>(texels, walk, pixels - done, target + 4 * done, tint);
 }
 #endif
 
@@ -541,7 +642,7 @@ __attribute__((target("avx2"))) void SampleInsideWithAvx(const Texels& texels, W
 template <Use kUse, bool kOpaque = false>
 auto SamplerInside() {
 #if defined(__x86_64__)
-    if (kEightAtATime) return SampleInsideWithAvx<kUse, kOpaque>;
+    if (kEightAtATime) return SampleFoursWithAvx<kUse, kOpaque>;
 #endif
     return SampleInsideHere<kUse, kOpaque>;
 }

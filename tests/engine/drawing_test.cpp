@@ -1032,3 +1032,49 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
     }
     expect_the_slow_way(&inked);
 }
+
+TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
+    // A picture too large for its rows to stay in the processor's cache while they are walked is sampled another way.
+    constexpr int kSide = 320, kTargetWidth = 96, kTargetHeight = 80;
+    const auto surface = [](int width, int height) {
+        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    };
+    // Noise, with a clear band across it and an opaque one down it, each wider than a sample's reach.
+    std::mt19937 random(17);
+    const SdlSurface source = surface(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            Uint32 pixel = random();
+            if (y >= 100 && y < 180) pixel &= 0x00FFFFFF;
+            if (x >= 150 && x < 230) pixel |= 0xFF000000;
+            static_cast<Uint32*>(source->pixels)[y * kSide + x] = pixel;
+        }
+    }
+    const SDL_Rect all{0, 0, kSide, kSide}, screen{0, 0, kTargetWidth, kTargetHeight};
+    struct Case {
+        SDL_Rect to;
+        double degrees;
+        int flip;
+        SDL_Color tint;
+    };
+    const Case cases[] = {
+        {{-20, -30, 140, 140}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
+        {{-60, -80, 300, 300}, 161.5, SDL_FLIP_HORIZONTAL, {250, 13, 99, 255}},
+        {{-100, -100, 320, 320}, -7.25, SDL_FLIP_VERTICAL, {255, 255, 255, 128}},
+        {{0, 0, 96, 80}, 271, SDL_FLIP_NONE, {0, 128, 255, 77}},
+    };
+    for (const Case& each : cases) {
+        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
+        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
+        for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
+        std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        BlendTurned(*source, all, each.to, each.degrees, each.flip, *ours, screen, each.tint);
+        slow::BlendTurned(*source, all, each.to, each.degrees, each.flip, *slow, screen, each.tint);
+        EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+        // Turned into a clear copy first, and that blended later.
+        TurnInto(*source, all, each.to, each.degrees, each.flip, *turned);
+        BlendTinted(*turned, screen, *later, {0, 0}, screen, each.tint);
+        EXPECT_EQ(std::memcmp(slow->pixels, later->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+    }
+}

@@ -405,6 +405,18 @@ void SampleEach(const Texels& texels, Walk walk, int pixels, std::uint8_t* targe
     }
 }
 
+#if defined(__SSE2__)
+/// Asks the processor to fetch the pixels `ahead` bytes on from `place` and those a row below them into its cache.
+/// Reckoned in whole numbers, as that may lie beyond the picture; asking never faults.
+__attribute__((always_inline)) inline void AskForAhead(const std::uint8_t* place, std::uintptr_t ahead,
+                                                       std::ptrdiff_t pitch) {
+    const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(place) + ahead;
+    const std::uintptr_t below = asked + static_cast<std::uintptr_t>(pitch);
+    _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);  // NOLINT(performance-no-int-to-ptr)
+    _mm_prefetch(reinterpret_cast<const char*>(below), _MM_HINT_T0);  // NOLINT(performance-no-int-to-ptr)
+}
+#endif
+
 /// SampleEach for a run that stays clear of the source's right and lower edges, two pixels at a time where the
 /// processor can, a channel in each 16-bit lane. Blending, a pixel whose four source pixels are all clear is left as
 /// it is, as blending nothing leaves it; with `kOpaque`, one whose four are all opaque, and stays so tinted, is put in
@@ -443,7 +455,7 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
     __m128i fraction_x = fraction(walk.x, walk.x + walk.step_x), fraction_y = fraction(walk.y, walk.y + walk.step_y);
     const __m128i pair_step_x = _mm_set1_epi16(static_cast<short>(2 * walk.step_x));
     const __m128i pair_step_y = _mm_set1_epi16(static_cast<short>(2 * walk.step_y));
-    const auto upper_left = [&] __attribute__((always_inline)) {
+    const auto upper_left = [&]() __attribute__((always_inline)) {
         const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
         walk.Step(1);
         return place;
@@ -454,8 +466,7 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
     // A turned row crosses the source's rows, where the processor does not foresee which pixels come next, so in a
     // large source the pixels that the rows a little further down will sample are asked for while these are blended;
     // a small one stays in the cache once walked, and asking would only cost. What a row samples lies mostly in what
-    // the rows above it sampled already, and what is new to it lies towards the rows below. Asking never faults, not
-    // even beyond the picture.
+    // the rows above it sampled already, and what is new to it lies towards the rows below.
     const auto ahead = static_cast<std::uintptr_t>(texels.rows_ahead);
     // The opacities' bytes among two pixels' eight.
     constexpr int kOpacityBytes = 0x88;
@@ -464,12 +475,7 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
         for (; done + 2 <= pixels; done += 2) {
             const std::uint8_t* first = upper_left();
             const std::uint8_t* second = upper_left();
-            if constexpr (spread) {
-                // In whole numbers, as the place may lie beyond the picture.
-                const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(first) + ahead;
-                _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(asked + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
-            }
+            if constexpr (spread) AskForAhead(first, ahead, pitch);
             const __m128i first_upper = two(first), first_lower = two(first + pitch);
             const __m128i second_upper = two(second), second_lower = two(second + pitch);
             const __m128i right_share = _mm_and_si128(_mm_srli_epi16(fraction_x, 1), share_bits);
@@ -529,9 +535,10 @@ void SampleInsideHere(const Texels& texels, Walk walk, int pixels, std::uint8_t*
     SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
 }
 
+#if defined(__x86_64__)
 // With AVX2, the sums of SampleInside on four pixels at once, two in each half of the register, a channel in each
 // 16-bit lane.
-#if defined(__x86_64__)
+
 /// `value` / 255 rounded down, as SampleInside takes it.
 __attribute__((target("avx2"), always_inline)) inline __m256i Div255Fours(__m256i value) {
     return _mm256_srli_epi16(_mm256_mulhi_epu16(value, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
@@ -587,7 +594,7 @@ __attribute__((target("avx2"))) void SampleFoursWithAvx(const Texels& texels, Wa
     __m256i fraction_x = FractionsOfFour(walk.x, walk.step_x), fraction_y = FractionsOfFour(walk.y, walk.step_y);
     const __m256i four_steps_x = _mm256_set1_epi16(static_cast<short>(4 * walk.step_x));
     const __m256i four_steps_y = _mm256_set1_epi16(static_cast<short>(4 * walk.step_y));
-    const auto upper_left = [&] __attribute__((always_inline)) {
+    const auto upper_left = [&]() __attribute__((always_inline)) {
         const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
         walk.Step(1);
         return place;
@@ -597,11 +604,8 @@ __attribute__((target("avx2"))) void SampleFoursWithAvx(const Texels& texels, Wa
     int done = 0;
     for (; done + 4 <= pixels; done += 4) {
         const std::uint8_t* const places[4] = {upper_left(), upper_left(), upper_left(), upper_left()};
-        for (int pair = 0; pair < 4; pair += 2) {
-            const std::uintptr_t asked = reinterpret_cast<std::uintptr_t>(places[pair]) + ahead;
-            _mm_prefetch(reinterpret_cast<const char*>(asked), _MM_HINT_T0);
-            _mm_prefetch(reinterpret_cast<const char*>(asked + static_cast<std::uintptr_t>(pitch)), _MM_HINT_T0);
-        }
+        AskForAhead(places[0], ahead, pitch);
+        AskForAhead(places[2], ahead, pitch);
         const __m256i upper = PairsOfFour(places, 0), lower = PairsOfFour(places, pitch);
         const __m256i right_share = _mm256_and_si256(_mm256_srli_epi16(fraction_x, 1), share_bits);
         const __m256i lower_share = _mm256_and_si256(_mm256_srli_epi16(fraction_y, 1), share_bits);

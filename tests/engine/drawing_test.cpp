@@ -1039,14 +1039,14 @@ TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
     const auto surface = [](int width, int height) {
         return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     };
-    // Noise, with a clear band across it and an opaque one down it, each wider than a sample's reach.
+    // Noise, with a clear band across it and opaque ones down and across it, each wider than a sample's reach.
     std::mt19937 random(17);
     const SdlSurface source = surface(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             Uint32 pixel = random();
             if (y >= 100 && y < 180) pixel &= 0x00FFFFFF;
-            if (x >= 150 && x < 230) pixel |= 0xFF000000;
+            if ((x >= 150 && x < 230) || (y >= 240 && y < 290)) pixel |= 0xFF000000;
             static_cast<Uint32*>(source->pixels)[y * kSide + x] = pixel;
         }
     }
@@ -1057,11 +1057,15 @@ TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
         int flip;
         SDL_Color tint;
     };
+    // Some reach past the target, and some land inside it, where rows are of every length; some walk the source
+    // backwards along a row.
     const Case cases[] = {
         {{-20, -30, 140, 140}, 30, SDL_FLIP_NONE, {255, 255, 255, 255}},
         {{-60, -80, 300, 300}, 161.5, SDL_FLIP_HORIZONTAL, {250, 13, 99, 255}},
         {{-100, -100, 320, 320}, -7.25, SDL_FLIP_VERTICAL, {255, 255, 255, 128}},
         {{0, 0, 96, 80}, 271, SDL_FLIP_NONE, {0, 128, 255, 77}},
+        {{10, 6, 76, 68}, 150, SDL_FLIP_NONE, {200, 100, 50, 255}},
+        {{4, 2, 88, 77}, 33, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
     };
     for (const Case& each : cases) {
         const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
@@ -1069,9 +1073,15 @@ TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
         for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
         std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
         std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
+        const SdlSurface blended = surface(kTargetWidth, kTargetHeight);
+        std::memcpy(blended->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
         BlendTurned(*source, all, each.to, each.degrees, each.flip, *ours, screen, each.tint);
         slow::BlendTurned(*source, all, each.to, each.degrees, each.flip, *slow, screen, each.tint);
         EXPECT_EQ(std::memcmp(ours->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
+        // Not told that the source may have opaque pixels, which are then blended as any other.
+        BlendTurned(*source, all, each.to, each.degrees, each.flip, *blended, screen, each.tint, nullptr, nullptr,
+                    false);
+        EXPECT_EQ(std::memcmp(blended->pixels, slow->pixels, kTargetWidth * kTargetHeight * 4), 0) << each.degrees;
         // Turned into a clear copy first, and that blended later.
         TurnInto(*source, all, each.to, each.degrees, each.flip, *turned);
         BlendTinted(*turned, screen, *later, {0, 0}, screen, each.tint);

@@ -371,6 +371,9 @@ struct Texels {
     /// samples.
     std::ptrdiff_t rows_ahead = 0;
 
+    /// Where the pixel at or to the upper left of the walk's place lies, which may be outside.
+    const std::uint8_t* Place(const Walk& walk) const { return corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16); }
+
     /// The pixel at (x, y), or where that lies outside, the nearest pixel inside.
     std::uint32_t At(int x, int y) const {
         return *reinterpret_cast<const std::uint32_t*>(corner + std::clamp(y, 0, last_y) * pitch +
@@ -427,7 +430,6 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
 #if !defined(__SSE2__)
     return SampleEach<kUse>(texels, walk, pixels, target, tint);
 #else
-    const std::uint8_t* const corner = texels.corner;
     const std::ptrdiff_t pitch = texels.pitch;
     const __m128i zero = _mm_setzero_si128();
     const __m128i ones = _mm_set1_epi8(-1);
@@ -456,7 +458,7 @@ __attribute__((always_inline)) inline void SampleInside(const Texels& texels, Wa
     const __m128i pair_step_x = _mm_set1_epi16(static_cast<short>(2 * walk.step_x));
     const __m128i pair_step_y = _mm_set1_epi16(static_cast<short>(2 * walk.step_y));
     const auto upper_left = [&]() __attribute__((always_inline)) {
-        const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
+        const std::uint8_t* place = texels.Place(walk);
         walk.Step(1);
         return place;
     };
@@ -581,7 +583,6 @@ template <Use kUse, bool kOpaque = false>
 __attribute__((target("avx2"))) void SampleFoursWithAvx(const Texels& texels, Walk walk, int pixels,
                                                         std::uint8_t* target, SDL_Color tint) {
     if (!texels.spread) return SampleInside<kUse, kOpaque>(texels, walk, pixels, target, tint);
-    const std::uint8_t* const corner = texels.corner;
     const std::ptrdiff_t pitch = texels.pitch;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i ones = _mm256_set1_epi8(-1);
@@ -595,7 +596,7 @@ __attribute__((target("avx2"))) void SampleFoursWithAvx(const Texels& texels, Wa
     const __m256i four_steps_x = _mm256_set1_epi16(static_cast<short>(4 * walk.step_x));
     const __m256i four_steps_y = _mm256_set1_epi16(static_cast<short>(4 * walk.step_y));
     const auto upper_left = [&]() __attribute__((always_inline)) {
-        const std::uint8_t* place = corner + (walk.y >> 16) * pitch + 4 * (walk.x >> 16);
+        const std::uint8_t* place = texels.Place(walk);
         walk.Step(1);
         return place;
     };

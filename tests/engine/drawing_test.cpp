@@ -27,6 +27,11 @@ namespace {
 constexpr Pixel kRedPixel{255, 0, 0, 255};
 constexpr Pixel kBluePixel{0, 0, 255, 255};
 
+/// A surface of that size in ARGB8888, the renderer's own pixels.
+SdlSurface ArgbSurface(int width, int height) {
+    return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
 /// Puts the Screen's size back, as it was when this was made, for a test that draws on a Screen of another size.
 struct ScreenSizeKept {
     ~ScreenSizeKept() {
@@ -813,18 +818,16 @@ TEST(ScaleSmoothly, SumsAsSdlDoesToTheLastBit) {
 
 TEST(Strokes, DrawnInTwoBandsAtOnceGiveThePixelsOfDrawingEachInTurn) {
     constexpr int kWidth = 320, kHeight = 480;
-    const auto surface = [](int width, int height) {
-        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    };
     std::mt19937 random(5);
     const auto fill = [&](SDL_Surface& pixels) {
         for (int i = 0; i < pixels.w * pixels.h; ++i) static_cast<Uint32*>(pixels.pixels)[i] = random();
     };
-    const SdlSurface source = surface(200, 150), ours = surface(kWidth, kHeight), theirs = surface(kWidth, kHeight);
+    const SdlSurface source = ArgbSurface(200, 150), ours = ArgbSurface(kWidth, kHeight),
+                     theirs = ArgbSurface(kWidth, kHeight);
     fill(*source);
     fill(*ours);
     std::memcpy(theirs->pixels, ours->pixels, kWidth * kHeight * 4);
-    const SdlSurface scaled = surface(130, 97), scaled_too = surface(130, 97);
+    const SdlSurface scaled = ArgbSurface(130, 97), scaled_too = ArgbSurface(130, 97);
     const SDL_Rect whole{0, 0, kWidth, kHeight}, all{0, 0, 200, 150}, lower{0, 200, kWidth, 280};
     const Uint32 colour = 0xFF336699;
     // Each the last thing drawn over the one before, in its turn.
@@ -947,12 +950,9 @@ void BlendTurned(SDL_Surface& source, const SDL_Rect& from, const SDL_Rect& to, 
 
 TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoToTheLastBit) {
     constexpr int kSide = 64, kTargetWidth = 96, kTargetHeight = 80;
-    const auto surface = [](int width, int height) {
-        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    };
     // Noise, with a clear band across it, an opaque band down it and a clear one-pixel frame about the part drawn.
     std::mt19937 random(11);
-    const SdlSurface source = surface(kSide, kSide);
+    const SdlSurface source = ArgbSurface(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             Uint32 pixel = random();
@@ -989,9 +989,10 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
     // Each case as the slow way draws it, drawn the quick way; where `inked` is given, told what of the source has ink.
     const auto expect_the_slow_way = [&](const SDL_Rect* inked) {
         for (const Case& each : cases) {
-            const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
-            const SdlSurface later = surface(kTargetWidth, kTargetHeight);
-            const SdlSurface turned = surface(kTargetWidth, kTargetHeight);
+            const SdlSurface ours = ArgbSurface(kTargetWidth, kTargetHeight),
+                             slow = ArgbSurface(kTargetWidth, kTargetHeight);
+            const SdlSurface later = ArgbSurface(kTargetWidth, kTargetHeight);
+            const SdlSurface turned = ArgbSurface(kTargetWidth, kTargetHeight);
             for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
             std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
             std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
@@ -1001,7 +1002,7 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
 
             // Drawn in two parts, each under its own clip, as where only what changed is drawn; and not told that the
             // source may have opaque pixels, which are then blended as any other.
-            const SdlSurface halves = surface(kTargetWidth, kTargetHeight);
+            const SdlSurface halves = ArgbSurface(kTargetWidth, kTargetHeight);
             std::memcpy(halves->pixels, later->pixels, kTargetWidth * kTargetHeight * 4);
             for (const SDL_Rect& half :
                  {SDL_Rect{0, 0, 37, kTargetHeight}, SDL_Rect{37, 0, kTargetWidth - 37, kTargetHeight}}) {
@@ -1036,12 +1037,9 @@ TEST(BlendTurned, SamplesAndBlendsAsTheSlowWayUnderAnyClipAndACopyTurnedFirstDoT
 TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
     // A picture too large for its rows to stay in the processor's cache while they are walked is sampled another way.
     constexpr int kSide = 320, kTargetWidth = 96, kTargetHeight = 80;
-    const auto surface = [](int width, int height) {
-        return SdlSurface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    };
     // Noise, with a clear band across it and opaque ones down and across it, each wider than a sample's reach.
     std::mt19937 random(17);
-    const SdlSurface source = surface(kSide, kSide);
+    const SdlSurface source = ArgbSurface(kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) {
             Uint32 pixel = random();
@@ -1068,12 +1066,14 @@ TEST(BlendTurned, SamplesALargePictureAsTheSlowWayToo) {
         {{4, 2, 88, 77}, 33, SDL_FLIP_HORIZONTAL, {255, 255, 255, 255}},
     };
     for (const Case& each : cases) {
-        const SdlSurface ours = surface(kTargetWidth, kTargetHeight), slow = surface(kTargetWidth, kTargetHeight);
-        const SdlSurface later = surface(kTargetWidth, kTargetHeight), turned = surface(kTargetWidth, kTargetHeight);
+        const SdlSurface ours = ArgbSurface(kTargetWidth, kTargetHeight),
+                         slow = ArgbSurface(kTargetWidth, kTargetHeight);
+        const SdlSurface later = ArgbSurface(kTargetWidth, kTargetHeight),
+                         turned = ArgbSurface(kTargetWidth, kTargetHeight);
         for (int i = 0; i < kTargetWidth * kTargetHeight; ++i) static_cast<Uint32*>(ours->pixels)[i] = random();
         std::memcpy(slow->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
         std::memcpy(later->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
-        const SdlSurface blended = surface(kTargetWidth, kTargetHeight);
+        const SdlSurface blended = ArgbSurface(kTargetWidth, kTargetHeight);
         std::memcpy(blended->pixels, ours->pixels, kTargetWidth * kTargetHeight * 4);
         BlendTurned(*source, all, each.to, each.degrees, each.flip, *ours, screen, each.tint);
         slow::BlendTurned(*source, all, each.to, each.degrees, each.flip, *slow, screen, each.tint);
